@@ -1,0 +1,23 @@
+# GLM and fmt are for everyone; every other library stays inside the platform's source files.
+
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+add_library(common_libraries INTERFACE)
+target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm)
+
+pkg_check_modules(THIRD_PARTY REQUIRED
+    box2d bullet egl freetype2 glesv2 harfbuzz libcurl openal pugixml sdl2 sqlite3 stb tinygltf)
+
+# Their compiler flags are left out: an extra macro would rule out the precompiled header.
+add_library(third_party INTERFACE)
+target_include_directories(third_party SYSTEM INTERFACE ${THIRD_PARTY_INCLUDE_DIRS})
+target_link_libraries(third_party INTERFACE ${THIRD_PARTY_LINK_LIBRARIES})
+
+# These lie on the compiler's own search path, so the layers above the platform are given stand-ins that refuse.
+set(REFUSED_HEADERS_DIR ${PROJECT_BINARY_DIR}/include/refused)
+foreach(header AL/al.h EGL/egl.h GLES3/gl3.h SDL2/SDL.h box2d/box2d.h curl/curl.h pugixml.hpp sqlite3.h tiny_gltf.h)
+    file(CONFIGURE OUTPUT ${REFUSED_HEADERS_DIR}/${header}
+         CONTENT "#error \"${header} belongs in the platform's source files\"\n")
+endforeach()
