@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Redraws the interface's images under assets/images."""
 
+import beach
 import flags
 import icons
+import title
 import widgets
 
 if __name__ == "__main__":
-    for family in (widgets, icons, flags):
+    for family in (widgets, icons, flags, title, beach):
         family.draw()
