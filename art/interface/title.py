@@ -1,26 +1,26 @@
 """The title logo and the reward props of the main menu (assets/images/menu)."""
 
 import motifs
-from drawing import (DARK_WOOD, GREEN, INK, JUNGLE, PURPLE, RED, WOOD, YELLOW, Picture, box, circle, ellipse, polygon,
-                     star)
+from drawing import (DARK_WOOD, GREEN, INK, JUNGLE, PURPLE, RED, WOOD, YELLOW, Paint, Picture, box, circle, ellipse,
+                     polar, polygon, star)
 
 # The letters after the banana that stands for the C: (x, y of the baseline, tilt, pen stroke).
 LETTERS = [
-    (232, 192, -7, ellipse(0, -36, 30, 34)),
-    (300, 182, -4, "M0 0V-70M0-36Q8-72 38-69"),
-    (398, 178, -1, "M-27-70 0-2 27-70"),
-    (488, 178, 2, "M-27-36H28C28-82-30-82-30-35-30-2 2 6 24-6"),
-    (561, 182, 3, "M0-116V-16Q0 0 8 0"),
-    (612, 187, 5, "M0-124V-16Q0 0 8 0"),
-    (690, 196, 8, ellipse(-2, -36, 28, 34) + "M28-68V-14Q28 0 37 0"),
+    (232, 190, -7, ellipse(0, -36, 30, 35)),
+    (302, 182, -4, "M0 0V-70M0-36Q8-72 38-69"),
+    (402, 178, -1, "M-27-70 0-2 27-70"),
+    (494, 178, 2, "M-29-29 29-41C24-88-32-82-32-35-32 0 2 10 27-1"),
+    (566, 182, 3, "M0-116V-16Q0 0 8 0"),
+    (616, 187, 5, "M0-124V-16Q0 0 8 0"),
+    (694, 196, 8, ellipse(-2, -36, 30, 35) + "M28-68V-14Q28 0 37 0"),
 ]
-PEN = 31
+PEN = 26
 BANANA = "M34-88C-30-112-82-62-80 0-78 64-18 102 54 70L62 52C6 62-28 40-30-2-31-40-6-66 38-66Z"
 
 
 def lettering(p: Picture, drop: float, colour: str, spread: float) -> None:
     """One coat of paint over the whole word, `spread` pixels beyond the letters' edges."""
-    with p.placed(132, 132 + drop, turn=-8):
+    with p.placed(118, 132 + drop, turn=-8):
         p.add(f'<path d="{BANANA}M32-86 56-94 62-76 36-68Z" fill="{colour}" stroke="{colour}" stroke-width="{2 * spread}"/>')
     for x, y, tilt, stroke in LETTERS:
         with p.placed(x, y + drop, turn=tilt):
@@ -33,22 +33,35 @@ def logo() -> None:
                                   (520, 196, 170, 0.9)):
             with p.placed(x, y, scale, turn):
                 motifs.leaves(p, [(-62, 1, JUNGLE), (62, 1, JUNGLE), (0, 1.05, JUNGLE), (-30, 1, GREEN), (32, 1, GREEN)])
-        for drop, colour, spread in ((12, INK, 15), (0, INK, 14), (9, "#c8560c", 6), (4, "#c8560c", 6), (0, "#fffbe0", 4)):
+        for drop, colour, spread in ((11, INK, 13), (0, INK, 12), (8, "#c8560c", 3), (4, "#c8560c", 3), (0, "#fffbe0", 3)):
             lettering(p, drop, colour, spread)
         face = p.gradient("#fff38f", YELLOW.body, "#ff9d1f", axis='gradientUnits="userSpaceOnUse" x2="0" y1="-95" y2="16"')
         for x, y, tilt, stroke in LETTERS:
             with p.placed(x, y, turn=tilt):
                 p.line(stroke, face, PEN)
-        with p.placed(132, 132, turn=-8):
+        with p.placed(118, 132, turn=-8):
             p.fill("M32-86 56-94 62-76 36-68Z", "#7c9a2a")
             p.solid(BANANA, YELLOW, 0, rim=12)
             p.line("M30-76C-70-86-92 82 52 62", YELLOW.shade, 4, 0.7)
             p.fill("M54 70 62 52 50 54 44 74Z", DARK_WOOD.light)
             p.shine("M-67-12Q-63-58-22-80", 7, 0.85)
-        p.shine("M200 146Q204 130 216 123M291 112V124M367 108l4 10M458 124Q464 108 476 104M562 66V88M618 63l-2 24"
-                "M667 146Q672 130 684 125", 6, 0.9)
-        with p.placed(738, 102, 0.62, 15):
+        p.shine("M196 146Q200 128 213 119M294 111l1 12M372 108l4 10M464 122Q470 106 483 101M569 65l-1 22M624 62l-2 24"
+                "M668 146Q673 128 686 122", 5, 0.9)
+        with p.placed(748, 92, 0.56, 15):
             motifs.flower(p, RED)
+
+
+def play_button() -> None:
+    with Picture("menu/play", 300, 260) as p, p.placed(150, 126):
+        motifs.leaves(p, [(turn * side, scale, paint) for side in (-1, 1)
+                          for turn, scale, paint in ((72, 1.36, JUNGLE), (132, 1.4, JUNGLE), (102, 1.42, GREEN))])
+        p.solid(circle(0, 0, 104), WOOD, 5.5, rim=8)
+        for turn in range(0, 360, 45):
+            motifs.nail(p, *polar(0, -2, 94, turn + 22.5), 3.5)
+        p.solid(circle(0, -2, 83), GREEN, 4, rim=12)
+        p.fill("M-71-16A72 72 0 0 1 71-16Q0-40-71-16Z", p.gradient("#ffffff80", "#ffffff10"))
+        p.shine("M-58-40Q-49-58-32-66", 8, 0.8)
+        p.solid(polygon([(-32, -58), (60, -5), (-32, 48)], 17), Paint("#fff", "#fff", "#ffe2a8"), 5.5, rim=7)
 
 
 def chest() -> None:
@@ -91,5 +104,5 @@ def mystery_box() -> None:
 
 
 def draw() -> None:
-    for family in (logo, chest, mystery_box):
+    for family in (logo, play_button, chest, mystery_box):
         family()
