@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/preference_file.h"
+
+namespace platform {
+
+/// The player's saved values. They live in memory, and `save` makes all changes since the last save durable at once.
+///
+/// A key holds an int, a float or a text; reading it as another type gives the fallback. No trouble with the disk
+/// throws: it is logged, and play goes on with the values in memory.
+class Preferences {
+public:
+    /// Reads the store in that folder. A damaged one is set aside, and the last good backup takes its place.
+    explicit Preferences(const std::filesystem::path& folder);
+    /// Saves, and renews the backup.
+    ~Preferences();
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    int getInt(std::string_view key, int fallback = 0) const { return get(key, fallback); }
+    float getFloat(std::string_view key, float fallback = 0) const { return get(key, fallback); }
+    std::string getText(std::string_view key, std::string fallback = {}) const { return get(key, std::move(fallback)); }
+    /// The value whatever its type, or null.
+    const PreferenceValue* find(std::string_view key) const;
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setText(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void remove(std::string_view key);
+    void removeAll();
+
+    /// True once the changes are on the disk. After a failure they stay pending, and the next save tries again.
+    bool save();
+
+private:
+    template <class T>
+    T get(std::string_view key, T fallback) const {
+        const T* value = std::get_if<T>(find(key));
+        return value ? *value : fallback;
+    }
+    void set(std::string_view key, PreferenceValue value);
+    bool load(const std::filesystem::path& path);
+    void renewBackup();
+
+    std::filesystem::path storePath_;
+    std::filesystem::path backupPath_;
+    PreferenceValues values_;
+    std::set<std::string> changedKeys_;
+    std::unique_ptr<PreferenceFile> store_;  ///< Opened by the first save.
+    bool mayWrite_ = true;                   ///< False while the folder holds values that could not be read.
+};
+
+/// The running game's preferences.
+Preferences& prefs();
+
+}  // namespace platform
