@@ -1,0 +1,40 @@
+"""Contact sheets for judging a model without starting the game."""
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+from toolkit.render import posed, render
+from toolkit.rig import Model
+
+BACKDROP = "#9fd8c8"
+FRAMES = 6
+FACING_LEFT = ("baboon", "gorilla")
+SEEN_FROM_THE_FRONT = ("menu_idle", "shop_pose")
+PROPS = {"fly": "RocketBarrel", "spear": "Spear", "boomerang": "Boomerang"}
+
+
+def sheet(cells: list[tuple[str, Image.Image]], columns: int, path: Path) -> None:
+    """Saves captioned pictures in a grid."""
+    size = cells[0][1].width
+    page = Image.new("RGBA", (size * columns, size * -(-len(cells) // columns)), BACKDROP)
+    for i, (caption, picture) in enumerate(cells):
+        corner = (i % columns * size, i // columns * size)
+        page.alpha_composite(picture, corner)
+        ImageDraw.Draw(page).text(corner, caption, "black")
+    page.save(path)
+
+
+def draw(model: Model, folder: Path) -> None:
+    """A turnaround, and a strip of frames for each clip as the game's camera sees it."""
+    folder.mkdir(parents=True, exist_ok=True)
+    side = -90 if model.name in FACING_LEFT else 90
+    figure = posed(model, model.clips[0].at(0))
+    sheet([("", render(figure.placed(turn=(0, side * share, 0)), 420, (0, 2.5), 5.8)) for share in (0, 0.45, 1, 1.8)],
+          4, folder / f"{model.name}.png")
+    cells = []
+    for clip in model.clips:
+        for frame in range(FRAMES):
+            figure = posed(model, clip.at(frame / (FRAMES - (not clip.loop))), [PROPS.get(clip.name)])
+            figure = figure.placed(turn=(0, 0 if clip.name in SEEN_FROM_THE_FRONT else side, 0))
+            cells.append(("" if frame else clip.name, render(figure, 160, (0, 2.7), 6.8, 0.06)))
+    sheet(cells, 2 * FRAMES, folder / f"{model.name}_clips.png")

@@ -1,0 +1,1 @@
+"""Shapes, rigs, motion, glTF output and a toon renderer, shared by every model."""
