@@ -1,0 +1,19 @@
+#include "platform/components.h"
+
+#include "platform/platform.h"
+
+namespace platform {
+
+void registerPlatformComponents([[maybe_unused]] Registry& registry) {
+    // Animation.
+
+    // Drawing.
+
+    // Text.
+
+    // Physics.
+
+    // Sound.
+}
+
+}  // namespace platform

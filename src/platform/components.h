@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+class Registry;
+
+/// Adds the platform's own components.
+void registerPlatformComponents(Registry& registry);
+
+}  // namespace platform
