@@ -119,6 +119,25 @@ def flowers(name: str, stalks: str, *colours: str) -> None:
                *(use(f"flower{index}", x, y, 0.8, x) for index, (x, y) in enumerate(heads)))
 
 
+def giant_tree(folder: str, bark: tuple[str, str], light: str, shade: str, outline: str) -> None:
+    """Saves the trunk and the crown of the tree that vines and walls hang from, at 24 pixels to the world unit."""
+    save(folder + "trunk", 110, 640, fade("bark", bark[1], bark[0], bark[1], across=True),
+         inked(path("M4 640 Q34 560 28 420 Q20 220 34 0 H86 Q70 220 82 420 Q80 560 106 640Z", "url(#bark)"), width=3, colour=outline),
+         line("M48 60 q-6 70 -2 120 M62 230 q-2 60 4 120 M46 380 q4 60 -2 130 M68 500 q0 50 10 100", outline, 3, opacity=0.3),
+         line("M30 150 Q90 170 76 220 M27 300 Q96 330 82 380", shade, 7), pivot="0.5 1")
+    clumps = ((90, 84, 1.3), (330, 92, 1.2), (210, 70, 1.5), (150, 112, 0.95), (270, 118, 0.9))
+    save(folder + "crown", 420, 220, crown("clump", light, shade),
+         inked(path("M96 218 Q100 170 70 110 H110 L130 150 Q220 120 330 110 L326 134 Q200 150 136 218Z", bark[0]), width=3, colour=outline),
+         *(group(use("clump", x, y, size, stroke=outline, stroke_width=5 / size), use("clump", x, y, size)) for x, y, size in clumps),
+         pivot="0.64 0.36")
+
+
+def turf_end(name: str, light: str, dark: str, outline: str = INK) -> None:
+    """Saves the lump of turf that hangs over a cliff on the left; its pivot is the cliff's corner."""
+    rim = "M44 14 H22 Q5 14 4 32 Q2 52 12 58 Q20 58 22 50 Q32 62 44 48"
+    save(name, 48, 80, band("turf", 14, 58, light, dark), path(rim + "H48 V14Z", "url(#turf)"), line(rim, outline, 4.5), pivot="0.3 0.8")
+
+
 def turf(name: str, light: str, middle: str, dark: str, dots: str) -> None:
     """Saves the ground's grassy top edge; the walking line lies a fifth of the way down."""
     hem = "q4 22 22 20 q12 -2 16 -12 q10 16 24 4 q8 20 26 12 q8 -4 10 -14 q16 12 30 -10 "
