@@ -6,7 +6,7 @@ Backdrops are drawn in the pixels of a 720-pixel-high screen and repeat every PE
 import math
 from random import Random
 
-from drawing import INK, box, define, disc, fade, glow, group, inked, line, merged, oval, path, save, smooth, use, wrapped
+from drawing import INK, band, box, define, disc, fade, glow, group, inked, line, merged, oval, path, save, smooth, use, wrapped
 
 PERIOD = 1600
 FROND = "M0 0 C30 -52 104 -52 142 14 L118 -2 L116 10 L96 -12 L90 2 L72 -18 L64 -3 L48 -19 L38 -3 L26 -13Z"
