@@ -1,6 +1,6 @@
 # Turns assets/ into what the game reads. The script runs with every build and works out for itself what is stale.
 
-find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET pugixml stb)
 
 add_executable(atlas-packer tools/content/atlas_packer.cpp src/platform/storage/page_codec.cpp)

@@ -14,6 +14,7 @@ void registerPlatformComponents([[maybe_unused]] Registry& registry) {
     // Physics.
 
     // Sound.
+    registry.add<AudioSource>();
 }
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include <fmt/format.h>
+#include "platform/core/error.h"
+#include "platform/core/time.h"
+#include "platform/game.h"
 
 namespace platform {
 namespace {
@@ -29,7 +31,17 @@ DateTime deviceTime() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, second};
 }
 
-std::function<DateTime()> currentClock = deviceTime;
+struct GameClock : Service {
+    std::function<DateTime()> read = deviceTime;
+
+    GameClock() {
+        const std::string& startDate = game().options().startDate;
+        if (startDate.empty()) return;
+        const std::optional<DateTime> start = DateTime::parse(startDate);
+        if (!start) fail("\"{}\" is not a date and time like 2026-03-01T10:00:00", startDate);
+        read = [start = *start] { return start.plusSeconds(frameCount() / kFramesPerSecond); };
+    }
+};
 
 }  // namespace
 
@@ -73,11 +85,11 @@ int DateTime::daysSince(const DateTime& earlier) const {
 }
 
 DateTime now() {
-    return currentClock();
+    return service<GameClock>().read();
 }
 
 void setClock(std::function<DateTime()> clock) {
-    currentClock = clock ? std::move(clock) : deviceTime;
+    service<GameClock>().read = std::move(clock);
 }
 
 }  // namespace platform

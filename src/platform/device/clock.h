@@ -34,9 +34,9 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
-/// The device's date and time, unless another clock is set.
+/// The device's date and time, or the calendar that the game's options start.
 DateTime now();
-/// An empty function brings back the device's clock.
+/// Puts another clock behind `now` for the rest of the running game.
 void setClock(std::function<DateTime()> clock);
 
 }  // namespace platform

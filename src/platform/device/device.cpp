@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/game.h"
+
 namespace platform {
 namespace {
 
@@ -17,9 +19,7 @@ SDL_Haptic* openMotor() {
     return motor && SDL_HapticRumbleInit(motor) == 0 ? motor : nullptr;
 }
 
-}  // namespace
-
-Device Device::host() {
+Device hostDevice() {
     return {.memoryMegabytes = SDL_GetSystemRAM(),
             .processorCount = SDL_GetCPUCount(),
             .isIPhone = std::string_view(SDL_GetPlatform()) == "iOS",
@@ -28,9 +28,14 @@ Device Device::host() {
             }};
 }
 
+struct GameDevice : Service {
+    Device facts = game().options().headless ? Device() : hostDevice();
+};
+
+}  // namespace
+
 Device& device() {
-    static Device current;
-    return current;
+    return service<GameDevice>().facts;
 }
 
 }  // namespace platform

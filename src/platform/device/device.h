@@ -10,12 +10,9 @@ struct Device {
     int processorCount = 4;
     bool isIPhone = false;
     std::function<void()> vibrate = [] {};  ///< One short buzz, where there is a motor.
-
-    /// The machine that this really is.
-    static Device host();
 };
 
-/// The device in use. Assign to it to stand in another.
+/// The real machine, or the defaults for a headless game. Assign to it to stand in another.
 Device& device();
 
 }  // namespace platform

@@ -1,11 +1,20 @@
 #include "platform/device/random.h"
 
 #include <cmath>
+#include <random>
+
+#include "platform/game.h"
 
 namespace platform {
 namespace {
 
-Random gameStream;
+struct GameRandom : Service {
+    Random stream{game().options().seed.value_or(std::random_device()())};
+};
+
+Random& gameStream() {
+    return service<GameRandom>().stream;
+}
 
 }  // namespace
 
@@ -29,15 +38,15 @@ float Random::nextFloat(float from, float to) {
 }
 
 int randomInt(int from, int to) {
-    return gameStream.nextInt(from, to);
+    return gameStream().nextInt(from, to);
 }
 
 float randomFloat(float from, float to) {
-    return gameStream.nextFloat(from, to);
+    return gameStream().nextFloat(from, to);
 }
 
 void seedRandom(std::uint64_t seed) {
-    gameStream = Random(seed);
+    gameStream() = Random(seed);
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ private:
     std::uint64_t state_;
 };
 
-/// Draws from the game's own stream, with the bounds of `Random`.
+/// Draws from the running game's stream, which starts from its options' seed, with the bounds of `Random`.
 int randomInt(int from, int to);
 float randomFloat(float from, float to);
 void seedRandom(std::uint64_t seed);

@@ -131,6 +131,10 @@ WebRequest WebRequest::post(std::string address, FormFile file, WebLimits limits
     return WebRequest(std::make_shared<Transfer>(std::move(address), std::move(file), limits));
 }
 
+Wait WebRequest::completion() const {
+    return until([request = *this] { return request.isDone(); });
+}
+
 bool WebRequest::isDone() const {
     return transfer_->done;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/routine.h"
+
 namespace platform {
 
 /// A form's file field.
@@ -35,6 +37,9 @@ public:
     static WebRequest get(std::string address, WebLimits limits = {});
     /// Posts a multipart form.
     static WebRequest post(std::string address, FormFile file, WebLimits limits = {});
+
+    /// For a routine to await; it lasts a frame at least.
+    Wait completion() const;
 
     bool isDone() const;
     bool succeeded() const { return isDone() && error().empty(); }

@@ -1,0 +1,80 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/audio/mixer.h"
+#include "platform/core/assets.h"
+
+namespace platform {
+namespace {
+
+void stopVoice(const std::weak_ptr<Voice>& handle) {
+    if (const auto voice = handle.lock()) voice->stop();
+}
+
+}  // namespace
+
+void parseValue(std::string_view text, SoundName& value) {
+    const std::string file = SoundClip::fileOf(text);
+    if (!text.empty() && !assetExists(file)) fail("there is no asset \"{}\"", file);
+    value.name = text;
+}
+
+void AudioSource::describe(Type<AudioSource>& type) {
+    type.field("clip", &AudioSource::clip_);
+    type.field("loop", &AudioSource::loop_);
+    type.field("volume", &AudioSource::volume_);
+    type.field("pitch", &AudioSource::pitch_);
+    type.field("playOnCreate", &AudioSource::playOnCreate_);
+}
+
+void AudioSource::onCreate() {
+    service<Mixer>();  // Opening the device takes a while, which is better spent in a scene load than on a first sound.
+}
+
+void AudioSource::onEnable() {
+    if (playOnCreate_) play();
+}
+
+void AudioSource::play() {
+    stopVoice(voice_);
+    if (live() && !clip().empty()) voice_ = service<Mixer>().play(clip(), {loop_, volume_, pitch_});
+}
+
+void AudioSource::playOneShot(std::string_view clipName) {
+    std::erase_if(oneShots_, [](const auto& voice) { return voice.expired(); });
+    if (live()) oneShots_.push_back(service<Mixer>().play(clipName, {.volume = volume_, .pitch = pitch_}));
+}
+
+void AudioSource::stop() {
+    stopVoice(voice_);
+    for (const auto& voice : oneShots_) stopVoice(voice);
+}
+
+bool AudioSource::isPlaying() const {
+    const auto voice = voice_.lock();
+    return voice && voice->isPlaying();
+}
+
+void AudioSource::setClip(std::string_view clipName) {
+    parseValue(clipName, clip_);
+}
+
+void AudioSource::setLoop(bool loop) {
+    loop_ = loop;
+    applySettings();
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = volume;
+    applySettings();
+}
+
+void AudioSource::setPitch(float pitch) {
+    pitch_ = pitch;
+    applySettings();
+}
+
+void AudioSource::applySettings() {
+    if (const auto voice = voice_.lock()) voice->change({loop_, volume_, pitch_});
+}
+
+}  // namespace platform
