@@ -26,6 +26,7 @@ class Prop:
     foot: complex
     scale: float = 1.0
     flipped: bool = False
+    bobs: bool = False
 
 
 @dataclass
@@ -222,13 +223,14 @@ class Planner:
 
     def scatter_afloat(self) -> None:
         """Spreads boats, rocks and animals over the open water."""
-        images = self.source["afloat"]
+        images = self.source["afloat"] + self.source["reefs"]
         for _ in range(1200):
             foot = complex(self.rng.uniform(1.5, self.layout.width - 1.5), self.rng.uniform(-10.4, 9.4))
             if (all(self.land[cell_of(foot + offset)] < -1.1 for offset in (-0.6, 0.6, 1.5j))
                     and all(abs(foot - other.foot) > 5.5 for other in self.layout.afloat) and self.is_free(foot, 3 + 3j)):
                 image = images[len(self.layout.afloat) % len(images)]
-                self.layout.afloat.append(Prop(image, foot, self.rng.uniform(0.7, 1), self.rng.random() < 0.5))
+                scale, flipped = self.rng.uniform(0.7, 1), self.rng.random() < 0.5
+                self.layout.afloat.append(Prop(image, foot, scale, flipped, bobs=image in self.source["afloat"]))
 
 
 def nearest_levels(wanted: int) -> list[int]:
