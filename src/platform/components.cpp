@@ -8,6 +8,7 @@ void registerPlatformComponents([[maybe_unused]] Registry& registry) {
     // Animation.
 
     // Drawing.
+    registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Trail>();
 
     // Text.
 

@@ -1,0 +1,11 @@
+#version 300 es
+precision highp float;
+uniform highp sampler2D image;
+
+in vec4 texel;
+in vec4 tint;
+out vec4 result;
+
+void main() {
+    result = texture(image, texel.xy) * tint;
+}

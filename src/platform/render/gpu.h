@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/math/math.h"
+#include "platform/render/box2.h"
+#include "platform/storage/page_codec.h"
+
+/// The few things that are asked of OpenGL ES. All of them need a current context.
+///
+/// A frame is drawn into a canvas of our own and then copied to the window. The canvas can be used with or without its
+/// depth buffer, which matters because the software rasteriser is two to three times as fast with none attached.
+namespace platform::gpu {
+
+struct Vertex {
+    Vec3 position;  ///< In the world.
+    Vec2 uv;
+    std::uint32_t color;  ///< Bytes R, G, B, A.
+};
+
+inline std::uint32_t packColor(Vec3 rgb, float alpha) {
+    const glm::uvec4 bytes = glm::clamp(glm::vec4(rgb, alpha), 0.0f, 1.0f) * 255.0f + 0.5f;
+    return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+}
+
+enum class Program { Solid, Plain, Tinted, Toon, SmoothEdges };
+enum class Depth { Ignore, Test, Write };
+
+/// Starts a frame on a canvas of this many pixels. Its contents are undefined.
+void beginFrame(glm::ivec2 size);
+
+void clearColor(Vec3 color);
+void clearDepth();
+
+/// Writing depth also culls the triangles that appear clockwise.
+void setDepth(Depth depth);
+
+void setViewProjection(const Mat4& matrix);
+void setVertices(std::span<const Vertex> vertices);
+
+/// Draws triangles with the texture that was bound last. Colours are multiplied by their alpha.
+void draw(Program program, bool blend, std::span<const std::uint32_t> indices);
+
+/// Copies the canvas to the window, smoothing the edges of meshes within `meshAreas` (clip space, -1 to 1).
+void endFrame(std::span<const Box2> meshAreas);
+
+/// The frame that `endFrame` last gave the window, before it is presented.
+Pixels readFrame();
+
+/// Waits until the device has done all it was asked.
+void finish();
+
+/// Calls of `draw` since the frame began.
+int drawCalls();
+
+/// The byte order in which this device likes its texels, as an OpenGL format.
+unsigned texelFormat();
+
+/// A bilinear texture, left bound. `texels` may be null.
+unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat);
+
+}  // namespace platform::gpu

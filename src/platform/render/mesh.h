@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/math.h"
+
+namespace platform {
+
+class Texture;
+
+/// Triangles of a model, which owns them for the rest of the run.
+struct Mesh {
+    struct Vertex {
+        Vec3 position{0};
+        Vec3 normal{0};
+        Vec3 outward{0};  ///< The mean normal of all vertices at this position, so that the outline has no cracks.
+        Vec2 uv{0};       ///< From the top left.
+        Vec3 color{1};    ///< As displayed, the material's colour included.
+        std::array<std::uint16_t, 4> joints{};
+        glm::vec4 weights{1, 0, 0, 0};  ///< They add up to one.
+    };
+
+    /// The triangles of one material, anticlockwise as seen from outside.
+    struct Part {
+        Texture* texture = nullptr;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::vector<std::uint32_t> indices;  ///< Counted from `firstVertex`.
+    };
+
+    /// A mesh without a skin has one joint, which is its own object.
+    struct Joint {
+        Mat4 inverseBind{1};
+        /// The box of the vertices that it moves, in its own space; `min` exceeds `max` if there are none.
+        Vec3 min{1};
+        Vec3 max{-1};
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<Part> parts;
+    std::vector<Joint> joints;
+    float modelHeight = 1;  ///< Of the whole model at rest, in this mesh's units. The outline's width follows it.
+
+    /// The mesh of a node, as "model/node"; throws if there is none.
+    static const Mesh& named(std::string_view path);
+};
+
+void parseValue(std::string_view text, const Mesh*& mesh);
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/render/painter.h"
+
+#include "platform/game.h"
+#include "platform/render/camera.h"
+#include "platform/render/stage.h"
+
+namespace platform {
+namespace {
+
+constexpr float kFaintestAlpha = 0.5f / 255;
+constexpr float kFaintestMesh = 0.5f;
+
+}  // namespace
+
+void Painter::paint(const Stage& stage) {
+    stats_ = {};
+    meshAreas_.clear();
+    gpu::beginFrame(screenSize());
+    const std::vector<Camera*> cameras = Camera::all();
+    if (cameras.empty() || cameras.front()->clear != Camera::Clear::Color) gpu::clearColor(Vec3(0));
+    for (const Camera* camera : cameras) {
+        const Color background = camera->background;
+        if (camera->clear == Camera::Clear::Color) gpu::clearColor({background.r, background.g, background.b});
+        paintView(stage, camera->view());
+    }
+    gpu::endFrame(meshAreas_);
+    stats_.drawCalls = gpu::drawCalls();
+}
+
+// The picture is that of drawing the meshes first and testing everything else against them. But the test is dear, so
+// the items that no mesh lies behind are drawn before the meshes, and those that no mesh can hide go untested after
+// them.
+void Painter::paintView(const Stage& stage, const View& view) {
+    collect(stage, view);
+    gpu::setViewProjection(view.viewProjection);
+    batcher_.beginView(view);
+
+    const auto mayCoverMesh = [&](const Item& item) {
+        return std::ranges::any_of(meshes_, [&](const Footprint& mesh) {
+            return item.footprint.nearest <= mesh.farthest && item.footprint.area.overlaps(mesh.area);
+        });
+    };
+    const auto mayBeHidden = [&](const Item& item) {
+        return std::ranges::any_of(meshes_, [&](const Footprint& mesh) {
+            return item.footprint.farthest >= mesh.nearest && item.footprint.area.overlaps(mesh.area);
+        });
+    };
+    const auto firstTested = std::ranges::find_if(items_, mayCoverMesh);
+    const auto firstInFront =
+        std::find_if(items_.rbegin(), std::make_reverse_iterator(firstTested), mayBeHidden).base();
+
+    drawItems({items_.begin(), firstTested}, gpu::Depth::Ignore);
+    if (meshes_.empty()) return;
+    gpu::clearDepth();
+    meshBatcher_.flush();
+    drawItems({firstTested, firstInFront}, gpu::Depth::Test);
+    drawItems({firstInFront, items_.end()}, gpu::Depth::Ignore);
+}
+
+void Painter::collect(const Stage& stage, const View& view) {
+    items_.clear();
+    meshes_.clear();
+    for (const Renderer* renderer : stage.renderers()) {
+        const Footprint footprint = renderer->footprint(view);
+        if (!footprint.inView()) continue;
+        const Color color = stage.colorOf(*renderer);
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+        if (color.a < (mesh ? kFaintestMesh : kFaintestAlpha)) continue;
+        if (mesh) {
+            meshes_.push_back(meshBatcher_.add(*mesh, color, view));
+            addMeshArea(meshes_.back().area.clippedTo(kWholeScreen));
+        } else {
+            items_.push_back({renderer, color, footprint, view.distanceTo(renderer->sortingPoint())});
+        }
+        ++stats_.renderers;
+        stats_.coverage += footprint.area.clippedTo(kWholeScreen).area() / kWholeScreen.area();
+    }
+    std::ranges::sort(items_, {}, [](const Item& item) {
+        return std::tuple(item.renderer->sortingLayer, item.renderer->order, -item.distance, item.renderer->serial());
+    });
+}
+
+void Painter::drawItems(std::span<const Item> items, gpu::Depth depth) {
+    if (items.empty()) return;
+    gpu::setDepth(depth);
+    for (const Item& item : items) {
+        batcher_.beginRenderer(item.renderer->toWorld(), item.color, item.renderer->additive, item.footprint.area);
+        item.renderer->draw(batcher_);
+    }
+    batcher_.flush();
+}
+
+void Painter::addMeshArea(Box2 area) {
+    if (area.empty()) return;
+    const auto absorb = [&](const Box2& other) {
+        const bool touches = other.overlaps(area);
+        if (touches) area.include(other);
+        return touches;
+    };
+    while (std::erase_if(meshAreas_, absorb) > 0) continue;
+    meshAreas_.push_back(area);
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/render/batcher.h"
+#include "platform/render/mesh_batcher.h"
+
+namespace platform {
+
+class Stage;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int renderers = 0;   ///< Those in view, counted for each camera.
+    float coverage = 0;  ///< How many screens their bounds cover together.
+};
+
+/// Turns what the cameras see into a frame: culls, sorts, and decides what has to be tested against the meshes.
+class Painter {
+public:
+    void paint(const Stage& stage);
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    /// A flat renderer in view.
+    struct Item {
+        const Renderer* renderer;
+        Color color;
+        Footprint footprint;
+        float distance;
+    };
+
+    void paintView(const Stage& stage, const View& view);
+    void collect(const Stage& stage, const View& view);
+    void drawItems(std::span<const Item> items, gpu::Depth depth);
+    void addMeshArea(Box2 area);
+
+    Batcher batcher_;
+    MeshBatcher meshBatcher_;
+    std::vector<Item> items_;
+    std::vector<Footprint> meshes_;  ///< In the current view.
+    std::vector<Box2> meshAreas_;    ///< Of all views; none overlaps another.
+    FrameStats stats_;
+};
+
+}  // namespace platform

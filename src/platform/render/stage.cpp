@@ -1,0 +1,98 @@
+#include "platform/render/stage.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/effect.h"
+#include "platform/window/window.h"
+
+namespace platform {
+
+void Effect::wake() {
+    stage().wake(*this);
+}
+
+void Stage::add(Renderer& renderer) {
+    renderer.stageIndex_ = renderers_.size();
+    renderers_.push_back(&renderer);
+    if (!renderer.watched_ && renderer.object().tryGet<Behaviour>()) {
+        renderer.watched_ = true;
+        watched_.emplace_back(renderer);
+    }
+}
+
+void Stage::remove(Renderer& renderer) {
+    renderers_.back()->stageIndex_ = renderer.stageIndex_;
+    renderers_[renderer.stageIndex_] = renderers_.back();
+    renderers_.pop_back();
+}
+
+void Stage::wake(Effect& effect) {
+    if (!std::exchange(effect.awake_, true)) effects_.emplace_back(effect);
+}
+
+Color Stage::colorOf(const Renderer& renderer) const {
+    Color color = renderer.color;
+    for (const Object* object = &renderer.object(); object && !tints.empty(); object = object->parent().get()) {
+        const auto tint = tints.find(object);
+        if (tint != tints.end()) color = color * tint->second->color * Color{1, 1, 1, tint->second->alpha};
+    }
+    return color;
+}
+
+void Stage::afterUpdate() {
+    advanceEffects();
+    reportVisibility();
+}
+
+void Stage::advanceEffects() {
+    std::erase_if(effects_, [](const Ref<Effect>& effect) {
+        if (!effect) return true;
+        effect->awake_ = effect->live() && effect->advance();
+        return !effect->awake_;
+    });
+}
+
+void Stage::reportVisibility() {
+    std::vector<View> views;
+    for (const Camera* camera : cameras) views.push_back(camera->view());
+    std::vector<Ref<Renderer>> changed;
+    std::erase_if(watched_, [&](const Ref<Renderer>& renderer) {
+        if (!renderer) return true;
+        const auto sees = [&](const View& view) { return renderer->footprint(view).inView(); };
+        const bool visible = renderer->live() && std::ranges::any_of(views, sees);
+        if (std::exchange(renderer->wasVisible_, visible) != visible) changed.push_back(renderer);
+        renderer->watched_ = renderer->live();
+        return !renderer->watched_;
+    });
+    for (const Ref<Renderer>& renderer : changed) {
+        if (!renderer || !renderer->object().active()) continue;
+        const auto callback = renderer->wasVisible_ ? &Behaviour::onBecameVisible : &Behaviour::onBecameInvisible;
+        notifyBehaviours(renderer->object(), std::mem_fn(callback));
+    }
+}
+
+void Stage::sceneUnloaded() {
+    Texture::releaseAll();
+    freshScene_ = true;
+}
+
+void Stage::draw() {
+    paint();
+    presentFrame();
+}
+
+void Stage::paint() {
+    openWindow();
+    if (std::exchange(freshScene_, false)) uploadTextures();
+    painter_.paint(*this);
+}
+
+// What is out of view when a scene begins would otherwise cause a hitch as it scrolls in.
+void Stage::uploadTextures() {
+    std::set<Texture*> textures;
+    for (const Renderer* renderer : renderers_) {
+        const auto* shown = dynamic_cast<const ImageRenderer*>(renderer);
+        if (shown && shown->image && textures.insert(shown->image.texture()).second) shown->image.texture()->bind();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/service.h"
+#include "platform/render/painter.h"
+
+namespace platform {
+
+class Camera;
+class Effect;
+
+/// Knows the live cameras, renderers and tints, moves the effects on, and has frames drawn.
+class Stage : public Service {
+public:
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void wake(Effect& effect);
+
+    /// In no particular order.
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+
+    /// The renderer's own colour, times the tints on its object and above it.
+    Color colorOf(const Renderer& renderer) const;
+
+    /// Draws the game as it stands, opening the window if need be, but does not present the frame.
+    void paint();
+
+    /// Of the frame that was last drawn.
+    const FrameStats& stats() const { return painter_.stats(); }
+
+    std::vector<Camera*> cameras;
+    std::unordered_map<const Object*, const Tint*> tints;
+
+private:
+    void afterUpdate() override;
+    void draw() override;
+    void sceneUnloaded() override;
+    void advanceEffects();
+    void reportVisibility();
+    void uploadTextures();
+
+    std::vector<Renderer*> renderers_;
+    std::vector<Ref<Renderer>> watched_;
+    std::vector<Ref<Effect>> effects_;
+    Painter painter_;
+    bool freshScene_ = true;
+};
+
+inline Stage& stage() {
+    return service<Stage>();
+}
+
+}  // namespace platform

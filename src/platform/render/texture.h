@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/storage/page_codec.h"
+
+namespace platform {
+
+/// Pixels that reach the graphics device when they are first drawn, and can be dropped from it and fetched again.
+/// Nothing but `bind` touches the device.
+class Texture {
+public:
+    enum class Wrap { Clamp, Repeat };
+
+    Texture(std::function<Pixels()> source, Wrap wrap);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    /// Makes this the texture that is drawn with, uploading it if need be.
+    virtual void bind();
+
+    /// Frees the device's copy of every texture; those still in use come back as they are drawn.
+    static void releaseAll();
+
+    /// Each step of the limit halves the resolution at which images are drawn; 0 is full detail.
+    static void setMipmapLimit(int limit);
+    static int mipmapLimit() { return mipmapLimit_; }
+
+    /// The texels that the device holds now.
+    static std::int64_t residentTexels();
+
+protected:
+    bool resident() const { return name_ != 0; }
+    void upload(Pixels pixels);
+    void release();
+
+private:
+    static inline int mipmapLimit_ = 0;
+
+    std::function<Pixels()> source_;
+    Wrap wrap_;
+    unsigned name_ = 0;
+    std::int64_t texels_ = 0;
+};
+
+/// A white texture whose alpha is written piece by piece, for glyphs. It starts transparent and keeps full detail.
+class CoverageTexture : public Texture {
+public:
+    CoverageTexture(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Replaces a rectangle, counted from the top left; `coverage` holds its rows, top first.
+    void write(int x, int y, int width, int height, std::span<const std::uint8_t> coverage);
+
+    /// Makes everything transparent again, at a new size. While drawing, flush the batcher first.
+    void reset(int width, int height);
+
+    void bind() override;
+
+private:
+    Pixels rows(int first, int end) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> coverage_;
+    int firstStaleRow_ = 0;
+    int staleRowsEnd_ = 0;
+    bool resized_ = false;
+};
+
+}  // namespace platform
