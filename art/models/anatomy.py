@@ -5,26 +5,28 @@ from palette import INK
 from toolkit.decals import Canvas
 from toolkit.mesh import Mesh, Point, blend, join
 from toolkit.rig import Rig
-from toolkit.shapes import ball, stroke, tube
+from toolkit.shapes import ball, spline, stroke, tube
 
 ARM = ("ArmL", "ForearmL", "HandL")
 LEG = ("ThighL", "ShinL", "FootL")
 
 
-def limb(rig: Rig, bones: tuple[str, ...], radii: tuple[float, ...], colour: str, sides: int) -> Mesh:
+def limb(rig: Rig, bones: tuple[str, ...], radii: tuple[float, ...], colour: str, sides: int, steps: int) -> Mesh:
     """An arm or a leg, with five radii from its root to its end."""
     root, joint, end = (rig.position[bone] for bone in bones)
     centres = (root, root.lerp(joint, 0.55), joint, joint.lerp(end, 0.5), end)
     skin = blend((bones[0], centres[1]), (bones[1], centres[3]), (bones[2], end))
-    return tube([(*centre, radius) for centre, radius in zip(centres, radii)], colour, sides, 1).bound(skin)
+    dome = (*(root + (root - joint).normalized() * radii[0] * 0.6), radii[0] * 0.75)
+    path = spline([(*centre, radius) for centre, radius in zip(centres, radii)], steps)
+    return tube([dome, *path], colour, sides, 1).bound(skin)
 
 
-def hand(rig: Rig, size: float, colour: str) -> Mesh:
+def hand(rig: Rig, size: float, colour: str, sides: int) -> Mesh:
     """A loosely curled hand with three fingers and a thumb, palm inwards."""
-    palm = ball((0, -0.55, 0), (0.62, 0.85, 0.85), colour, 8)
-    fingers = join(tube([(0.15, -0.9, z, 0.34), (0, -1.5, z * 1.2, 0.33), (-0.45, -1.7, z * 1.2, 0.28)], colour, 5, 1)
-                   for z in (-0.5, 0, 0.5))
-    thumb = tube([(-0.1, -0.4, 0.5, 0.36), (-0.4, -0.85, 1.15, 0.28)], colour, 5, 1)
+    palm = ball((0, -0.55, 0), (0.62, 0.85, 0.85), colour, sides)
+    fingers = join(tube([(0.12, -0.85, z, 0.38), (-0.15, -1.45, z * 1.2, 0.33)], colour, sides - 2, 1)
+                   for z in (-0.48, 0, 0.48))
+    thumb = tube([(-0.1, -0.4, 0.5, 0.38), (-0.4, -0.8, 1.1, 0.3)], colour, sides - 2, 1)
     return (palm + fingers + thumb).placed(rig.position["HandL"], (0, 0, 25), size).bound("HandL")
 
 

@@ -7,24 +7,29 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import argparse
 
+import apes
+import icons
 import monkey
 import preview
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-MODELS = {"monkey": monkey.build}
+MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss}
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(prog="make.py", description=__doc__)
-    parser.add_argument("names", nargs="*", help=f"any of {', '.join(MODELS)}; all by default")
+    parser.add_argument("names", nargs="*", help=f"any of {', '.join(MODELS)}, icons; all by default")
     parser.add_argument("--preview", type=Path, metavar="DIR", help="also draw contact sheets into this folder")
     options = parser.parse_args(sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else [])
-    for name in options.names or MODELS:
+    for name in options.names or [*MODELS, "icons"]:
+        if name == "icons":
+            icons.write_all()
+            continue
         model = MODELS[name]()
         Writer(model).write(ASSETS / "models" / f"{name}.glb")
         leaves = (part.child or part for part in model.parts)
-        print(f"{name}, triangles:", ", ".join(f"{leaf.name} {len(leaf.mesh.faces)}" for leaf in leaves))
+        print(f"{name}, triangles:", ", ".join(f"{leaf.name} {len(leaf.mesh.faces)}" for leaf in leaves if leaf.mesh))
         if options.preview:
             preview.draw(model, options.preview)
 

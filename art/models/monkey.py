@@ -1,5 +1,5 @@
 """The hero: a small ginger monkey with a big head, a flame of a forelock and a cream-tipped tail."""
-from math import atan2, pi
+from math import atan2, cos, pi, sin
 
 from mathutils import Vector
 
@@ -48,6 +48,7 @@ RIG = Rig({
     "Tail2": ("Tail1", (0, 1.25, -0.9)),
     "Tail3": ("Tail2", (0, 1.25, -1.4)),
     "Tail4": ("Tail3", (0, 1.25, -1.9)),
+    "Whirl": ("Tail3", (0, 1.25, -1.4)),
 })
 
 
@@ -79,11 +80,9 @@ def head() -> Mesh:
                       (0.5, -0.7), (0, -0.66)])
     smile = [(-0.47, -0.4), (-0.27, -0.5), (0, -0.535), (0.27, -0.5), (0.47, -0.4)]
     side = (face.draw(stroke([(0.2, 0.52), (0.39, 0.58), (0.57, 0.49)], 0.085), DARK_FUR, 2.5)
-            + face.draw(oval((0.71, -0.28), (0.11, 0.085), 8), BLUSH, 2)
-            + face.draw(stroke([(0.18, 0), (0.37, 0.15), (0.56, 0)], 0.09, 3), INK, 2)
-            + tube([(0.9, -0.3, 0.1, 0.24), (1.32, -0.48, 0.1, 0)], FUR, 5, 1)
-            + tube([(0.78, -0.5, 0.1, 0.22), (1.1, -0.78, 0.1, 0)], FUR, 5, 1))
-    fixed = (skull(20) + muzzle(14) + face.draw(spline(mask, 2, closed=True), SKIN) + side.paired()
+            + face.draw(oval((0.71, -0.28), (0.11, 0.085), 8), BLUSH, 2.5)
+            + face.draw(stroke([(0.18, 0), (0.37, 0.15), (0.56, 0)], 0.09, 3), INK, 2))
+    fixed = (skull(22) + muzzle(14) + face.draw(spline(mask, 2, closed=True), SKIN) + side.paired()
              + snout.draw(spline(symmetric([(0, -0.2), (0.12, -0.225), (0, -0.35)]), 3, closed=True), DARK_FUR, 2)
              + snout.draw(stroke(smile, 0.055), INK, 1))
     jaw = spline([(0.43, -0.43), (0.3, -0.68), (0, -0.8), (-0.3, -0.68), (-0.43, -0.43)], 2)
@@ -100,7 +99,7 @@ def head() -> Mesh:
 
 def ears() -> Mesh:
     dish = lathe([(0, -0.14), (0.34, -0.1), (0.45, 0.03), (0.4, 0.13), (0.3, 0.12), (0, 0.03)],
-                 bands(FUR, FUR, FUR, FUR, BLUSH), 12)
+                 bands(FUR, FUR, FUR, FUR, BLUSH), 16)
     return dish.placed((1.3, -0.02, -0.02), (90, 22, 0)).placed(HEAD).bound("Head").paired()
 
 
@@ -108,20 +107,28 @@ def forelock() -> Mesh:
     locks = ([(0, 0.8, 0.3, 0.2), (0.02, 1.15, 0.3, 0.2), (0.1, 1.4, 0.46, 0.11), (0.22, 1.42, 0.74, 0)],
              [(-0.1, 0.8, 0.1, 0.18), (-0.2, 1.12, 0.03, 0.16), (-0.42, 1.36, 0.1, 0)],
              [(0.1, 0.8, -0.05, 0.18), (0.18, 1.08, -0.18, 0.14), (0.38, 1.22, -0.4, 0)])
-    return join(tube(lock, DARK_FUR, 5) for lock in locks).placed(HEAD).bound("Tuft")
+    return join(tube(lock, DARK_FUR, 6) for lock in locks).placed(HEAD).bound("Tuft")
 
 
 def body() -> Mesh:
-    torso = lathe(TORSO, FUR, 12).placed(scale=TORSO_DEPTH)
-    belly = Canvas(torso).draw(oval((0, 1.68), (0.36, 0.46), 14), SKIN, 1.6)
-    foot = (ball((0.36, 0.17, 0.17), (0.25, 0.18, 0.42), SKIN, 8)
-            + join(ball((0.36 + x, 0.12, z), (0.11, 0.12, 0.15), SKIN, 5)
+    torso = lathe(TORSO, FUR, 14).placed(scale=TORSO_DEPTH)
+    front = Canvas(lathe(spline(TORSO, 3), FUR, 48).placed(scale=TORSO_DEPTH), 0.16)
+    belly = front.draw(oval((0, 1.72), (0.36, 0.42), 16), SKIN, 1.6)
+    foot = (ball((0.36, 0.17, 0.17), (0.26, 0.18, 0.42), SKIN, 10)
+            + join(ball((0.36 + x, 0.12, z), (0.11, 0.12, 0.15), SKIN, 6)
                    for x, z in ((-0.16, 0.47), (0, 0.54), (0.15, 0.47))))
-    side = (limb(RIG, ARM, (0.18, 0.15, 0.14, 0.16, 0.17), FUR, 7) + hand(RIG, 0.27, SKIN)
-            + limb(RIG, LEG, (0.26, 0.22, 0.17, 0.17, 0.18), FUR, 7) + foot.bound("FootL"))
+    side = (limb(RIG, ARM, (0.17, 0.15, 0.145, 0.16, 0.17), FUR, 8, 1) + hand(RIG, 0.29, SKIN, 9)
+            + limb(RIG, LEG, (0.26, 0.22, 0.17, 0.17, 0.18), FUR, 8, 1) + foot.bound("FootL"))
     curl = [(0, 1.25, -0.35, 0.12), (0, 1.25, -0.9, 0.105), (0, 1.25, -1.4, 0.105), (0, 1.25, -1.95, 0.11),
             (0, 1.14, -2.35, 0.125), (0, 0.82, -2.42, 0.14), (0, 0.68, -2.16, 0.15), (0, 0.85, -1.98, 0.11)]
-    return (torso + belly).bound(TORSO_SKIN) + side.paired() + tail(RIG, curl, bands(*[FUR] * 10, SKIN), 6, 2)
+    return (torso + belly).bound(TORSO_SKIN) + side.paired() + tail(RIG, curl, bands(*[FUR] * 15, SKIN), 6, 3)
+
+
+def whirl() -> Mesh:
+    """The streaks of air round the tail's tip in a glide; at other times they shrink into the tail."""
+    arc = [(1.3 * cos(a), 1.3 * sin(a), -1.15, radius) for a, radius in ((0, 0), (0.6, 0.07), (1.2, 0.11), (1.8, 0.12))]
+    streak = tube(arc, WHITE, 4)
+    return (streak + streak.placed(turn=(0, 0, 180))).placed(RIG.position["Whirl"]).bound("Whirl")
 
 
 def shirt() -> Mesh:
@@ -142,7 +149,7 @@ def slots(items: dict, bone: str, at: tuple) -> list[Part]:
 
 
 def build() -> Model:
-    parts = [Part("HeroBody_LP", body() + head()), Part("Usi", ears()), Part("Kosa", forelock()),
+    parts = [Part("HeroBody_LP", body() + head() + whirl()), Part("Usi", ears()), Part("Kosa", forelock()),
              Part("custom_Majica", shirt(), hidden=True)]
     parts += slots(hats.HATS, "Head", HEAD) + slots(back_items.BACK_ITEMS, "Spine", BACK)
     parts += [Part(name, make(), hidden=True) for name, make in back_items.WING_POSES.items()]

@@ -1,5 +1,5 @@
 """The hero's animations. The runner's camera sees his right side, so those poses turn towards it (negative yaw)."""
-from toolkit.motion import Clip, Pose, blink, curve, keyed, pose, stride, toe_roll, wave
+from toolkit.motion import Clip, Motion, Pose, blink, curve, keyed, pose, stride, toe_roll, wave
 from toolkit.rig import NEUTRAL
 
 ANKLE = 0.22  # The height of an ankle whose foot is on the ground.
@@ -16,17 +16,17 @@ TUCK = pose(SIDE, stretch=0.9, hip=(0, 0.15, -0.2), lean=(20, 0, 0), bend=(25, 0
             hands=(0.62, 1.35, 0.75), feet=(0.36, 0.95, 0.4), toes=35, tail=(-50, -25, -25, -10))
 SEATED = pose(STAND, hip=(0, -0.98, 0), lean=(-8, 0, 0), bend=(10, 0, 0), hands=(0.95, 0.42, -0.15),
               feet=(0.62, 0.3, 0.95), toes=-62, tail=(25, 35, 30, 5), tail_sway=-22)
-FLAT = pose(SIDE, yaw=-12, tumble=(-90, 0, 0), shift=(0, -1.3, 0), head=(14, -58, 0), hand_l=(1.3, 2.5, -0.3),
+FLAT = pose(SIDE, yaw=-12, tumble=(-90, 0, 0), shift=(0, -1.25, 0), head=(22, -42, 0), hand_l=(1.3, 2.5, -0.3),
             hand_r=(1.35, 1.7, -0.45), foot_l=(0.5, 0.4, 0.35), foot_r=(0.6, 0.3, -0.35), toes=10,
             tail=(-75, -15, -5, -30), dazed=1, grin=0, gasp=1)
-STARTLED = pose(SIDE, stretch=1.15, lean=(-18, 0, 0), head=(-18, -38, 0), hands=(1.5, 2.7, 0.45), eyes=1.15, grin=0,
-                gasp=1, feet=(0.6, 0.6, 0.7), toes=-35, tail=(30, 15, 5, 0), tuft=-30)
+STARTLED = pose(SIDE, stretch=1.15, lean=(-18, 0, 0), head=(-18, -38, 0), hand_l=(1.2, 2.8, 0.9), eyes=1.15, grin=0,
+                gasp=1, hand_r=(1.2, 1.9, -1.2), feet=(0.6, 0.6, 0.7), toes=-35, tail=(30, 15, 5, 0), tuft=-30)
 
 
 def idle(t: float) -> Pose:
     breath, sway = wave(t, 2), wave(t)
     return pose(STAND, stretch=1 + 0.02 * breath, hip=(0.05 * sway, -0.09 + 0.035 * breath, 0), lean=(2, 0, 2 * sway),
-                head=(-2 * breath - 2, -14 + 9 * wave(t, 1, 0.2), -4 * sway), eyes=blink(t, 0.42),
+                yaw=-10, head=(-2 * breath - 2, -16 + 9 * wave(t, 1, 0.2), -4 * sway), eyes=blink(t, 0.42),
                 hands=(0.9 + 0.04 * breath, 1.2 + 0.05 * wave(t, 2, 0.15), 0.18), tuft=8 * wave(t, 2, 0.2),
                 tail=(-5, 45 + 6 * breath, 45, 5 + 14 * wave(t, 2, 0.2)), tail_sway=10 * sway)
 
@@ -49,9 +49,9 @@ def menu_idle(t: float) -> Pose:
 
 def shop_pose(t: float) -> Pose:
     """Hands on hips, he turns from side to side so that the back item shows, then throws his arms wide."""
-    proud = pose(STAND, hands=(0.72, 1.62, 0.22), elbows=3, feet=(0.5, ANKLE, 0), bend=(-7, 0, 0))
-    left = pose(proud, yaw=48, head=(-4, -30, 6), hip=(-0.08, -0.08, 0))
-    right = pose(proud, yaw=-48, head=(-4, 30, -6), hip=(0.08, -0.08, 0))
+    proud = pose(STAND, hands=(0.9, 1.6, 0.05), elbows=3, feet=(0.5, ANKLE, 0), bend=(-7, 0, 0))
+    left = pose(proud, yaw=62, head=(-4, -40, 6), hip=(-0.08, -0.08, 0))
+    right = pose(proud, yaw=-62, head=(-4, 40, -6), hip=(0.08, -0.08, 0))
     flourish = pose(proud, hands=(1.55, 2.35, 0.35), stretch=1.05, head=(-7, 0, 8), hip=(0, 0, 0))
     base = keyed({0: proud, 0.1: left, 0.26: left, 0.42: right, 0.58: right, 0.68: pose(proud, stretch=0.92),
                   0.74: flourish, 0.88: pose(flourish, stretch=1, head=(-4, 0, -6))}, loop=True)(t)
@@ -63,7 +63,7 @@ def run(t: float) -> Pose:
     swing, bounce = wave(t, 1, -0.3), wave(t, 2, 0.58)
 
     def pump(forward: float) -> tuple:
-        return 0.8, 1.62 + 0.42 * forward ** 2 + 0.08 * forward + 0.1 * bounce, 0.3 + 0.95 * forward
+        return 0.8, 1.55 + 0.32 * forward ** 2 - 0.04 * forward + 0.1 * bounce, 0.3 + 0.95 * forward
 
     return pose(SIDE, stretch=1 + 0.05 * bounce, hip=(0, -0.05 + 0.17 * bounce, 0.1), lean=(17, -8 * swing, 0),
                 bend=(4, 22 * swing, 0), head=(2 - 4 * bounce, -28, 3 * swing), tuft=-22 + 18 * wave(t, 2, 0.3),
@@ -75,7 +75,7 @@ def run(t: float) -> Pose:
 def fall(t: float) -> Pose:
     flap = wave(t)
     return pose(SIDE, stretch=1.05, lean=(4, 0, 0), head=(10, -30, 0), tuft=12 * wave(t, 2),
-                hand_l=(1.3, 2.75 + 0.25 * flap, 0.75), hand_r=(1.35, 2.6 - 0.25 * flap, -0.65),
+                hand_l=(1.1, 2.75 + 0.25 * flap, 1.1), hand_r=(1.1, 2.35 - 0.25 * flap, -1.05),
                 foot_l=(0.42, 0.5 + 0.15 * flap, 0.45), foot_r=(0.42, 0.45 - 0.15 * flap, -0.2), toe_l=5, toe_r=35,
                 tail=(15, 30 + 8 * flap, 18, 12 * wave(t, 1, 0.25)))
 
@@ -86,12 +86,12 @@ def gliding(t: float) -> Pose:
     return pose(SIDE, yaw=-22, hip=(0, 0.75 + 0.06 * bob, -0.7), lean=(72, 0, 0), bend=(-14, 0, 0),
                 head=(2, -24, 4 * bob), hand_l=(1.45, 2.2 + 0.15 * bob, 1.0), hand_r=(1.6, 1.9 - 0.15 * bob, 0.55),
                 foot_l=(0.65, 2.1 + 0.18 * bob, -1.75), foot_r=(0.7, 1.7 - 0.18 * bob, -1.7), toes=125,
-                tail=(0, 0, 0, -80), tail_twist=720 * t, tuft=-28 + 10 * wave(t, 3))
+                tail=(-4, 0, 0, -80), tail_twist=720 * t, whirl=1, tuft=-28 + 10 * wave(t, 3))
 
 
 def slam(t: float) -> Pose:
     """Curls up for an instant, then drops feet first with his fists overhead."""
-    drop = pose(SIDE, stretch=1.25, head=(16, -30, 0), hand_l=(1.25, 3.2, 0.55), hand_r=(1.3, 3.15, -0.65),
+    drop = pose(SIDE, stretch=1.25, head=(16, -30, 0), hand_l=(1.2, 3.3, 0.9), hand_r=(1.0, 2.9, -1.25),
                 feet=(0.22, 0.15, 0.1), toes=15, tail=(65, 15, 5, 0), tuft=-20)
     return keyed({0: LEAP, 0.3: pose(TUCK, stretch=0.8), 0.7: pose(drop, stretch=1.35), 1: drop})(t)
 
@@ -113,11 +113,11 @@ def wall_slide(t: float) -> Pose:
                 foot_r=(0.45, 0.6, 0.85), toes=-80, tail=(35, 25, 15, 15 * wave(t)), tuft=12 * wave(t, 3))
 
 
-def vine(grip: str, free: str, lead: str, trail: str) -> object:
-    """Hangs by one hand, and swings his legs from behind him to well in front."""
+def vine(lead: str, trail: str, flourish: float) -> Motion:
+    """Hangs by his far hand, which leaves his face clear, and swings his legs from behind him to well in front."""
 
     def swing(amount: float) -> Pose:
-        limbs = {grip: (0.95, 4.15, 0.25), free: (1.3, 2.0 + 0.3 * amount, -0.7 * amount),
+        limbs = {"hand_l": (0.75, 4.3, 0.5), "hand_r": (1.2, 2.0 + 0.3 * amount, flourish * amount),
                  lead: (0.35, 0.3 + 0.9 * amount ** 2, 1.5 * amount), trail: (0.4, 0.3 + 0.45 * amount ** 2, amount)}
         return pose(SIDE, hip=(0, 0.15 * amount ** 2, 0.4 * amount), lean=(-32 * amount, 0, 0), toes=20 - 60 * amount,
                     head=(-8 - 8 * amount, -32, 0), tail=(-15 - 15 * amount, 15, 25, 10), tuft=-25, **limbs)
@@ -127,7 +127,8 @@ def vine(grip: str, free: str, lead: str, trail: str) -> object:
 
 def grab(t: float) -> Pose:
     """Catches a ledge, sags, and scrabbles to pull himself up."""
-    hang = pose(SIDE, yaw=-8, head=(-18, -45, 0), hands=(0.8, 3.2, 1.05), feet=(0.4, 0.4, 0.4), toes=20, grin=0)
+    hang = pose(SIDE, yaw=-8, head=(-18, -45, 0),
+                hand_l=(0.8, 3.2, 1.2), hand_r=(0.6, 2.5, 1.25), feet=(0.4, 0.4, 0.4), toes=20, grin=0)
     base = keyed({0: hang, 0.25: pose(hang, hip=(0, -0.35, 0.15), feet=(0.4, 0, 0.6), gasp=1, tuft=30),
                   1: pose(hang, hip=(0, 0.4, 0.1), lean=(14, 0, 0), feet=(0.4, 1.1, 0.7), toes=-40, grin=1)})(t)
     kick = (0, 0.25 * wave(t, 2), 0)
@@ -136,13 +137,13 @@ def grab(t: float) -> Pose:
 
 def death_air(t: float) -> Pose:
     """Jolted by the blow, he tips on to his back with his limbs trailing above him."""
-    falling = pose(FLAT, tumble=(-65, 0, 0), shift=(0, -0.7, 0), hands=(1.3, 2.3, 0.8), feet=(0.55, 0.7, 0.8))
+    falling = pose(FLAT, tumble=(-65, 0, 0), shift=(0, -0.7, 0), hands=(1.3, 1.7, 0.8), feet=(0.55, 0.7, 0.8))
     return keyed({0: STARTLED, 0.2: pose(STARTLED, stretch=0.85), 0.4: pose(STARTLED, tumble=(-20, 0, 0)),
                   1: falling})(t)
 
 
 def death_lie(t: float) -> Pose:
-    return pose(FLAT, head=(14 + 4 * wave(t), -58 + 6 * wave(t, 1, 0.25), 0), toe_l=10 + 14 * wave(t, 2),
+    return pose(FLAT, head=(22 + 4 * wave(t), -42 + 6 * wave(t, 1, 0.25), 0), toe_l=10 + 14 * wave(t, 2),
                 hip=(0, 0, 0.03 * wave(t)))
 
 
@@ -179,8 +180,8 @@ CLIPS = [
     Clip("slam", 0.4, slam, loop=False),
     Clip("wall_stop", 0.6, wall_stop, loop=False),
     Clip("wall_slide", 0.6, wall_slide),
-    Clip("vine", 0.9, vine("hand_l", "hand_r", "foot_r", "foot_l"), loop=False),
-    Clip("vine_mirror", 0.9, vine("hand_r", "hand_l", "foot_l", "foot_r"), loop=False),
+    Clip("vine", 0.9, vine("foot_r", "foot_l", -1.1), loop=False),
+    Clip("vine_mirror", 0.9, vine("foot_l", "foot_r", 1.1), loop=False),
     Clip("grab", 0.7, grab, loop=False),
     Clip("death_start", 1.1, keyed({
         0: pose(STARTLED, stretch=0.85), 0.12: pose(STARTLED, shift=(0, 0.6, 0)),

@@ -3,6 +3,9 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+import icons
+from back_items import BACK_ITEMS
+from hats import HATS
 from toolkit.render import posed, render
 from toolkit.rig import Model
 
@@ -38,3 +41,17 @@ def draw(model: Model, folder: Path) -> None:
             figure = figure.placed(turn=(0, 0 if clip.name in SEEN_FROM_THE_FRONT else side, 0))
             cells.append(("" if frame else clip.name, render(figure, 160, (0, 2.7), 6.8, 0.06)))
     sheet(cells, 2 * FRAMES, folder / f"{model.name}_clips.png")
+    if model.name == "monkey":
+        draw_outfits(model, folder)
+
+
+def draw_outfits(model: Model, folder: Path) -> None:
+    """Every hat, shirt and back item, standing and running."""
+    clips, backs, cells = {clip.name: clip for clip in model.clips}, list(BACK_ITEMS), []
+    for index, hat in enumerate(HATS):
+        show = (hat, "custom_Majica", backs[index % len(backs)])
+        hide = ["Kosa"] * (hat != "Headband") + ["Usi"] * hat.startswith(("Aviator", "Viking", "Space"))
+        for clip, yaw in (("shop_pose", -15), ("run", 90)):
+            figure = posed(model, clips[clip].at(0), show, hide).placed(turn=(0, yaw, 0))
+            cells.append((hat, render(figure, 280, (0, 2.9), 6.2, texture=icons.shirt_texture(index))))
+    sheet(cells, 6, folder / "outfits.png")

@@ -23,11 +23,13 @@ NEUTRAL = pose(
     tail=(0, 0, 0, 0),  # How much each joint lifts.
     tail_sway=0,
     tail_twist=0,
+    whirl=0,  # From 0 to 1, lengthens the tail into a rotor.
     tuft=0,  # Pitch of the hair.
     eyes=1,  # 0 is shut.
     grin=1, gasp=0, dazed=0,  # Expressions, each shown from 0.5 up.
 )
 EXPRESSIONS = {"Grin": "grin", "Gasp": "gasp", "Dazed": "dazed"}
+PROPS = {"SpearBone": "spear", "BoomerangBone": "boomerang"}  # Placed by a control, turned by its "_turn".
 TUCKED_AWAY = 0.4  # The scale that hides an expression inside the head.
 
 
@@ -66,6 +68,9 @@ class Rig:
         self._pose_face(local, controls)
         self._pose_tail(local, controls)
         self._pose_root(local["ROOT"], controls)
+        for bone, control in PROPS.items():
+            if bone in local:
+                local[bone] = Transform(Vector(controls[control]), rotation(controls[control + "_turn"]))
         return local
 
     def _pose_trunk(self, local: dict[str, Transform], controls: Pose) -> None:
@@ -123,6 +128,10 @@ class Rig:
         for bone, lift in zip((bone for bone in local if bone.startswith("Tail")), controls["tail"]):
             twist = rotation((0, 0, controls["tail_twist"] if bone == "Tail1" else 0))
             local[bone].rotation = rotation((lift, controls["tail_sway"], 0)) @ twist
+            if bone != "Tail1":
+                local[bone].translation *= 1 + 0.9 * float(controls["whirl"])
+        if "Whirl" in local:
+            local["Whirl"].scale *= max(0.01, float(controls["whirl"]))
 
     def _pose_root(self, root: Transform, controls: Pose) -> None:
         stretch = float(controls["stretch"])

@@ -82,28 +82,32 @@ def tube(path: Sequence[Point], colours: Colours, sides: int = 6, steps: int = 2
             rings.append([knot.xyz])
             continue
         if i == 0:
-            rings.append([knot.xyz - ahead * knot.w * 0.75])
+            rings.append([knot.xyz - ahead * knot.w * 0.6])
         rings.append([knot.xyz + spoke * knot.w for spoke in spokes])
         if i == len(curve) - 1:
-            rings.append([knot.xyz + ahead * knot.w * 0.75])
+            rings.append([knot.xyz + ahead * knot.w * 0.6])
     return loft(rings, colours)
 
 
 def slab(outline: Sequence[Point], thickness: float, colour: str, spacing: float = 0.3) -> Mesh:
     """A pillow in the xy plane: thin at the outline and `thickness` deep on either side within it."""
     points, triangles, rim = fill(outline, spacing)
+    edges = {(a, b) for corners in triangles for a, b in zip(corners, corners[1:] + corners[:1])}
+    pinches = [(points[a] + points[b]) / 2 for a, b in sorted(edges) if a < b and {a, b} <= rim and (b, a) in edges]
+    points, triangles, rim = fill(outline, spacing, pinches)
     back = [i if i in rim else i + len(points) for i in range(len(points))]
     solid = [(*p, 0 if i in rim else thickness) for i, p in enumerate(points)] + [(*p, -thickness) for p in points]
     faces = [Face(tuple(corners), colour) for corners in triangles]
     return Mesh.smooth(solid, faces + [Face(tuple(back[i] for i in corners[::-1]), colour) for corners in triangles])
 
 
-def fill(outline: Sequence[Point], spacing: float) -> tuple[list[Vector], list[list[int]], set[int]]:
+def fill(outline: Sequence[Point], spacing: float,
+         extra: Sequence[Vector] = ()) -> tuple[list[Vector], list[list[int]], set[int]]:
     """Triangulates an outline with inner points `spacing` apart: the points, the triangles and the rim's indices."""
     rim = [Vector(point) for point in outline]
     edges = list(zip(rim, rim[1:] + rim[:1]))
     if sum(a.cross(b) for a, b in edges) < 0:
-        return fill(rim[::-1], spacing)
+        return fill(rim[::-1], spacing, extra)
 
     def well_inside(p: Vector) -> bool:
         crossings = sum((a.y > p.y) != (b.y > p.y) and p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)
@@ -114,7 +118,7 @@ def fill(outline: Sequence[Point], spacing: float) -> tuple[list[Vector], list[l
     reach = int(max((point - centre).length for point in rim) / spacing) + 1
     grid = (centre + Vector((i + j % 2 / 2, j * 0.87)) * spacing
             for i in range(-reach, reach + 1) for j in range(-reach, reach + 1))
-    points, _, triangles, origins, _, _ = delaunay_2d_cdt(rim + list(filter(well_inside, grid)), [],
+    points, _, triangles, origins, _, _ = delaunay_2d_cdt([*rim, *filter(well_inside, grid), *extra], [],
                                                           [list(range(len(rim)))], 1, 1e-5)
     return points, triangles, {i for i, origin in enumerate(origins) if not origin or min(origin) < len(rim)}
 
