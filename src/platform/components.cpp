@@ -13,6 +13,8 @@ void registerPlatformComponents([[maybe_unused]] Registry& registry) {
     // Text.
 
     // Physics.
+    registry.add<BoxCollider>();
+    registry.add<Physics2DSettings, Body2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D, GroundCollider2D>();
 
     // Sound.
     registry.add<AudioSource>();
