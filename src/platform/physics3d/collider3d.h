@@ -85,8 +85,13 @@ struct Hit3D {
 
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
+/// All but "IgnoreRaycast", the layer of boxes that only measure.
+inline LayerMask pickableLayers() {
+    return LayerMask::all().without(Layer("IgnoreRaycast"));
+}
+
 /// The nearest collider or trigger along the ray; of two equally near, the younger, which is also drawn in front.
 /// A collider that the ray starts inside is ignored.
-std::optional<Hit3D> raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = LayerMask::all());
+std::optional<Hit3D> raycast(const Ray& ray, float maxDistance = kUnlimited, LayerMask layers = pickableLayers());
 
 }  // namespace platform
