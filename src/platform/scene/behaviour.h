@@ -94,6 +94,7 @@ private:
     bool started_ = false;
 };
 
+/// Gives `callback` each created behaviour of the object, guarded.
 template <class Callback>
 void notifyBehaviours(Object& object, Callback&& callback) {
     object.forEach<Behaviour>([&](Behaviour& behaviour) {

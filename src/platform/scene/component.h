@@ -54,6 +54,7 @@ protected:
     void watchPlacement();
 
 private:
+    friend class Behaviour;
     friend class Object;
     friend class World;
 

@@ -39,6 +39,9 @@ int parseChoice(std::string_view text, const std::vector<std::string_view>& name
 /// Like a `Vec3`, but "x y" leaves z at 1.
 Vec3 parseScale(std::string_view text);
 
+/// Three Euler angles, or one angle about z.
+Vec3 parseEuler(std::string_view text);
+
 /// The object that `path` names: relative to `owner` ("Child", "../Sibling", "."), or, after a leading "/", anywhere
 /// in the scene ("/Main Camera"). Inactive objects count. Throws when there is none.
 Object& resolveReference(const Object& owner, std::string_view path);

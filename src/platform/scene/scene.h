@@ -14,6 +14,7 @@ namespace platform {
 /// The oldest active object with that name or path; the first segment of a path may lie at any depth.
 Object& find(std::string_view path);
 Ref<Object> tryFind(std::string_view path);
+std::vector<Object*> findAll(std::string_view path);
 
 /// The oldest active object with that tag.
 Object& findTagged(std::string_view tag);
