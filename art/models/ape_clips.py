@@ -21,7 +21,7 @@ ROAR = pose(STAND, yaw=42, hip=(0, 0, 0), lean=(-6, 0, 0), bend=(-6, 0, 0), head
 FISTS_UP = pose(ROAR, stretch=1.08, hands=(1.9, 3.8, -0.45), elbows=1.5)
 SMASH = pose(CROUCH, stretch=0.9, lean=(38, 0, 0), hands=(0.7, KNUCKLE - 0.1, 1.8), head=(10, 24, 0))
 STRUCK = pose(ROAR, hands=(2.2, 2.9, 0.2), feet=(0.85, 0.6, 0.5), toes=-30, dazed=1)
-FLAT = pose(STRUCK, yaw=10, tumble=(-90, 0, 0), shift=(0, -1.4, 0), head=(0, 50, 0), hands=(1.9, 2.2, -0.4),
+FLAT = pose(STRUCK, yaw=10, tumble=(-90, 0, 0), shift=(0, -1.25, 0), head=(15, 55, 0), hands=(1.9, 2.2, -0.4),
             feet=(0.7, 0.45, 0.3), toes=0, tail=(-70, -10))
 
 
@@ -161,8 +161,9 @@ def enemy_clips(shoulder: float) -> list[Clip]:
         Clip("strike", 0.7, keyed({0: STAND, 0.2: FISTS_UP, 0.36: SMASH, 0.6: SMASH, 1: idle(0)}), loop=False),
         Clip("death", 0.9, keyed({0: STRUCK, 0.1: squashed, 0.25: squashed,
                                   0.45: pose(STRUCK, stretch=1.15, shift=(0, 0.7, 0), tumble=(-25, 0, 0)), 0.72: FLAT,
-                                  0.85: pose(FLAT, shift=(0, -1.1, 0), feet=(0.7, 0.7, 0.9)), 1: FLAT}), loop=False),
-        Clip("death_air", 1, lambda t: pose(STRUCK, stretch=curve([0, 0.1, 0.3, 1], [1, 0.6, 1.1, 1], t),
+                                  0.85: pose(FLAT, shift=(0, -0.9, 0), feet=(0.7, 0.7, 0.9)), 1: FLAT}), loop=False),
+        Clip("death_air", 1, lambda t: pose(STRUCK, yaw=8, head=(-10, 45, 0), hand_l=(1.5, 2.9, -1.2),
+                                            stretch=curve([0, 0.1, 0.3, 1], [1, 0.6, 1.1, 1], t),
                                             tumble=(curve([0, 0.15, 1], [0, -10, -520], t), 0, 0)), loop=False),
     ]
     return [replace(clip, motion=fitted(clip.motion, shoulder)) for clip in clips]

@@ -106,7 +106,7 @@ def baboon() -> Model:
     fur, mane, skin, blue = "#8a78b0", "#cfc4ea", "#54436f", "#3fa9f0"
     rig = skeleton(0.78)
     tuft = tube([(0, -0.15, 0.45, 0.46), (0, -0.1, 0.95, 0.3), (0, -0.42, 1.36, 0)], mane, 5, 1)
-    ruff = (tuft.around(9) + ball((0, -0.35, 0), (0.85, 0.58, 0.85), mane, 8)).placed(turn=(90, 0, 180))
+    ruff = (tuft.around(8) + ball((0, -0.35, 0), (0.9, 0.6, 0.9), mane, 8)).placed((0, 0, -0.08), (90, 0, 0))
     snout = tube([(0, -0.26, 0.5, 0.42), (0, -0.33, 0.95, 0.37), (0, -0.4, 1.25, 0.3)], blue, 8, 1)
     ridge = tube([(0, 0.08, 0.76, 0.08), (0, -0.02, 1.1, 0.11), (0, -0.17, 1.38, 0.15)], BERRY, 5, 1)
     fixed = (ruff + snout + ridge + ball((0, -0.3, 1.42), (0.26, 0.17, 0.17), BERRY, 7)
@@ -147,7 +147,7 @@ def boss() -> Model:
                      for y in (0, -0.28, -0.52))
     fixed = jaw + crown.placed((0, 0.6, -0.1), (-12, 0, -7)) + sideburns.paired()
     skirt = leaf(0.85, LEAF).placed((0, 0, 0.86), (155, 0, 0)).around(10) + hoop(0.88, 0.12, BANANA, 12)
-    cuff = hoop(0.47, 0.1, GOLD, 8, 0.2).placed(rig.position["HandL"] + Vector((-0.08, 0.14, 0)), (0, 0, 29))
-    figure = (body(rig, fur, skin, "#d9866a", 1.1, 10) + head(fixed, grin, gasp, fur, skin, "#fff3a8", whiskers)
+    cuff = hoop(0.52, 0.12, GOLD, 8, 0.2).placed(rig.position["HandL"] + Vector((-0.08, 0.14, 0)), (0, 0, 29))
+    figure = (body(rig, fur, skin, "#d9866a", 1.1, 9) + head(fixed, grin, gasp, fur, skin, "#fff3a8", whiskers)
               + skirt.placed((0, 1.58, 0), scale=(1, 1, 0.9)).bound("Hip") + cuff.bound("HandL").paired())
     return Model("boss", rig, [Part("Boss", figure)], ape_clips.boss_clips(rig.position["ArmL"].x), 2.62)

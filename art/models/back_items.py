@@ -12,7 +12,7 @@ from toolkit.shapes import ball, bands, box, hoop, lathe, loft, oval, slab, spli
 SWEPT = ((0, 58, 4), 1)
 SPREAD = ((0, 16, -4), 1.08)
 FOLDED = ((0, 30, -14), (0.74, 0.9, 1))
-RAISED = ((0, 25, 28), (0.85, 1.15, 1))  # Fills a square icon.
+RAISED = ((0, 20, 14), (0.85, 1.15, 1))  # Fills a square icon.
 
 
 def straps(colour: str) -> Mesh:

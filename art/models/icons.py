@@ -15,7 +15,7 @@ from toolkit.shapes import slab, spline, symmetric
 
 IMAGES = Path(__file__).resolve().parents[2] / "assets" / "images"
 ICON_SIZE = 128
-HAT_VIEWS = {"Headband": (-50, 48), "SportsCap": (-52, 30), "PropellerCap": (-40, 30), "StrawHat": (-24, 42),
+HAT_VIEWS = {"Headband": (-50, 48), "SportsCap": (-52, 30), "PropellerCap": (25, 28), "StrawHat": (-24, 42),
              "CowboyHat": (-15, 36), "SpaceHelmet": (-18, 5)}  # Yaw and pitch, where the usual view flatters less.
 SHIRT_COUNT = 15
 SHIRT_TINTS = {4: "#9fc45a", 9: "#3fe0d0", 10: "#ffb52e"}  # The other textures are in full colour.

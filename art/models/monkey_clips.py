@@ -26,7 +26,7 @@ STARTLED = pose(SIDE, stretch=1.15, lean=(-18, 0, 0), head=(-18, -38, 0), hand_l
 def idle(t: float) -> Pose:
     breath, sway = wave(t, 2), wave(t)
     return pose(STAND, stretch=1 + 0.02 * breath, hip=(0.05 * sway, -0.09 + 0.035 * breath, 0), lean=(2, 0, 2 * sway),
-                yaw=-10, head=(-2 * breath - 2, -16 + 9 * wave(t, 1, 0.2), -4 * sway), eyes=blink(t, 0.42),
+                yaw=-14, head=(-2 * breath - 2, -22 + 8 * wave(t, 1, 0.2), -4 * sway), eyes=blink(t, 0.42),
                 hands=(0.9 + 0.04 * breath, 1.2 + 0.05 * wave(t, 2, 0.15), 0.18), tuft=8 * wave(t, 2, 0.2),
                 tail=(-5, 45 + 6 * breath, 45, 5 + 14 * wave(t, 2, 0.2)), tail_sway=10 * sway)
 

@@ -78,7 +78,7 @@ class Mesh:
         return self.transformed(Matrix.LocRotScale(Vector(at), rotation(turn), Vector(factors)))
 
     def warped(self, warp: Callable[[Vector], Point]) -> Mesh:
-        """Moves every point and smooths the normals anew; use it before painting or binding."""
+        """Moves every point and smooths the normals anew; use it before binding or mapping."""
         return Mesh.smooth([warp(vertex.position) for vertex in self.vertices], self.faces)
 
     def paired(self) -> Mesh:
@@ -100,32 +100,6 @@ class Mesh:
     def mapped(self, uv_of: Callable[[Vector], tuple[float, float]]) -> Mesh:
         """Gives each point texture coordinates; (0, 0) is the image's top left."""
         return Mesh([replace(v, uv=uv_of(v.position)) for v in self.vertices], self.faces)
-
-    def painted(self, colour: str | None, region: Callable[[Vector], float]) -> Mesh:
-        """Colours the part where `region` is positive, cutting faces for a crisp edge. `None` removes that part."""
-        vertices, faces, cuts = list(self.vertices), [], {}
-        values = [region(vertex.position) or 1e-9 for vertex in vertices]
-
-        def cut(a: int, b: int) -> int:
-            a, b = sorted((a, b))
-            if (a, b) not in cuts:
-                t, start, end = values[a] / (values[a] - values[b]), vertices[a], vertices[b]
-                cuts[a, b] = len(vertices)
-                vertices.append(Vertex(start.position.lerp(end.position, t),
-                                       start.normal.lerp(end.normal, t).normalized()))
-            return cuts[a, b]
-
-        for face in self.faces:
-            sides = {True: [], False: []}
-            for a, b in zip(face.corners, face.corners[1:] + face.corners[:1]):
-                sides[values[a] > 0].append(a)
-                if (values[a] > 0) != (values[b] > 0):
-                    for polygon in sides.values():
-                        polygon.append(cut(a, b))
-            for polygon, paint in ((sides[True], colour), (sides[False], face.colour)):
-                if paint:
-                    faces += [Face((polygon[0], b, c), paint) for b, c in zip(polygon[1:], polygon[2:])]
-        return Mesh(vertices, faces)
 
 
 def join(meshes: Iterable[Mesh]) -> Mesh:
