@@ -11,6 +11,7 @@ void registerPlatformComponents([[maybe_unused]] Registry& registry) {
     registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Trail>();
 
     // Text.
+    registry.add<TextLabel>();
 
     // Physics.
     registry.add<BoxCollider>();

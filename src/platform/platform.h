@@ -2,6 +2,8 @@
 
 // Everything a behaviour uses of the platform.
 
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/assets.h"
 #include "platform/core/error.h"
@@ -33,3 +35,4 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "platform/text/text_label.h"

@@ -31,6 +31,7 @@ public:
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setText(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void set(std::string_view key, PreferenceValue value);
     void remove(std::string_view key);
     void removeAll();
 
@@ -43,7 +44,6 @@ private:
         const T* value = std::get_if<T>(find(key));
         return value ? *value : fallback;
     }
-    void set(std::string_view key, PreferenceValue value);
     bool load(const std::filesystem::path& path);
     void renewBackup();
 

@@ -1,0 +1,30 @@
+#include "level/interface/picking.h"
+
+namespace level {
+
+Ref<Object> pickObject(Ref<Camera> interfaceCamera) {
+    for (const Ref<Camera>& camera : {interfaceCamera, Camera::tryMain()}) {
+        if (!camera) continue;
+        if (const auto hit = raycast(camera->screenRay(input().pointer()))) return hit->object();
+    }
+    return {};
+}
+
+std::string pickName(Ref<Camera> interfaceCamera) {
+    const Ref<Object> picked = pickObject(interfaceCamera);
+    return picked ? picked->name() : std::string();
+}
+
+void PressFeedback::press(Object& button, float scale) {
+    release();
+    button_ = button;
+    restingScale_ = button.localScale();
+    button.setLocalScale(restingScale_ * scale);
+}
+
+void PressFeedback::release() {
+    if (button_) button_->setLocalScale(restingScale_);
+    button_ = nullptr;
+}
+
+}  // namespace level

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "level/common.h"
+
+namespace level {
+
+/// The object whose collider is under the pointer as `interfaceCamera` sees it or, failing that (or without such a
+/// camera), as the main camera does. Empty when there is none.
+Ref<Object> pickObject(Ref<Camera> interfaceCamera = {});
+
+/// The name of that object, or an empty text.
+std::string pickName(Ref<Camera> interfaceCamera = {});
+
+/// Shrinks a button while it is held.
+class PressFeedback {
+public:
+    static constexpr float kPressedScale = 0.8f;
+
+    void press(Object& button, float scale = kPressedScale);
+
+    /// Gives the held button, if there is one, its size back.
+    void release();
+
+private:
+    Ref<Object> button_;
+    Vec3 restingScale_{1};
+};
+
+/// Switches an object's 3D collider, and with it whether the object can be tapped.
+inline void setTappable(const Object& object, bool tappable) {
+    object.get<Collider3D>().setEnabled(tappable);
+}
+
+}  // namespace level

@@ -1,0 +1,31 @@
+#include "level/interface/popup.h"
+
+namespace level {
+namespace {
+
+constexpr Vec3 kRise{0, 35, 0};
+constexpr float kClosingTime = 0.5f;  ///< Seconds.
+
+}  // namespace
+
+void Popup::open() {
+    if (isOpen()) return;
+    if (state_ == State::Lowered) panel_->setLocalPosition(panel_->localPosition() + kRise);
+    state_ = State::Open;
+    ++openings_;
+    panel_->get<Animator>().play("OpenPopup");
+}
+
+void Popup::close(Behaviour& owner, std::function<void()> lowered) {
+    if (!isOpen()) return;
+    state_ = State::Closing;
+    panel_->get<Animator>().play("ClosePopup");
+    owner.callLater(kClosingTime, [this, opening = openings_, lowered = std::move(lowered)] {
+        if (opening != openings_) return;
+        panel_->setLocalPosition(panel_->localPosition() - kRise);
+        state_ = State::Lowered;
+        if (lowered) lowered();
+    });
+}
+
+}  // namespace level
