@@ -19,6 +19,7 @@ STAND = pose(NEUTRAL, yaw=22, hip=(0, -0.1, -0.15), lean=(14, 0, 0), head=(2, 24
 CROUCH = pose(STAND, stretch=0.82, hip=(0, -0.35, -0.25), lean=(28, 0, 0), hands=(1.3, KNUCKLE, 0.8))
 ROAR = pose(STAND, yaw=42, hip=(0, 0, 0), lean=(-6, 0, 0), bend=(-6, 0, 0), head=(-16, 8, 0), grin=0, gasp=1)
 FISTS_UP = pose(ROAR, stretch=1.08, hands=(1.9, 3.8, -0.45), elbows=1.5)
+REARING = pose(STAND, hands=(1.2, 2.8, 1.6))
 SMASH = pose(CROUCH, stretch=0.9, lean=(38, 0, 0), hands=(0.7, KNUCKLE - 0.1, 1.8), head=(10, 24, 0))
 STRUCK = pose(ROAR, hands=(2.2, 2.9, 0.2), feet=(0.85, 0.6, 0.5), toes=-30, dazed=1)
 FLAT = pose(STRUCK, yaw=10, tumble=(-90, 0, 0), shift=(0, -1.25, 0), head=(15, 55, 0), hands=(1.9, 2.2, -0.4),
@@ -81,8 +82,8 @@ def spear(t: float) -> Pose:
                  hand_l=(1.15, 1.75, 0.1), hand_r=(1.1, 1.6, 0.9), spear_turn=(-14, -12, 0))
     drawn = pose(guard, hip=(0, -0.2, -0.45), lean=(0, 0, 0), bend=(0, 22, 0), hand_l=(1.25, 2.0, -1.1), stretch=0.95,
                  spear_turn=(-4, -12, 0))
-    thrust = pose(guard, hip=(0, -0.25, 0.3), lean=(26, 0, 0), bend=(0, -24, 0), hand_l=(0.95, 1.75, 1.7), grin=0, gasp=1,
-                  hand_r=(1.3, 1.9, -0.6), spear_turn=(0, -12, 0))
+    thrust = pose(guard, hip=(0, -0.25, 0.3), lean=(26, 0, 0), bend=(0, -24, 0), hand_l=(0.95, 1.75, 1.7),
+                  grin=0, gasp=1, hand_r=(1.3, 1.9, -0.6), spear_turn=(0, -12, 0))
     return keyed({0: guard, 0.2: guard, 0.45: drawn, 0.55: thrust, 0.72: thrust}, loop=True)(t)
 
 
@@ -144,8 +145,8 @@ def mirrored(motion: Motion) -> Motion:
 
 def enemy_clips(shoulder: float) -> list[Clip]:
     leap = pose(FISTS_UP, yaw=22, feet=(0.75, 0.85, 0.45), toes=10, stretch=1)
-    pounding = {0: STAND, 0.25: FISTS_UP, 0.33: pose(FISTS_UP, stretch=1.12), 0.41: SMASH,
-                0.55: pose(STAND, hands=(1.1, 2.9, 1.3)), 0.63: SMASH, 0.75: pose(SMASH, stretch=0.97)}
+    pounding = {0: STAND, 0.12: REARING, 0.25: FISTS_UP, 0.32: pose(FISTS_UP, stretch=1.12), 0.37: REARING,
+                0.41: SMASH, 0.55: REARING, 0.63: SMASH, 0.75: pose(SMASH, stretch=0.97)}
     squashed = pose(STRUCK, stretch=0.45, feet=(0.85, ANKLE, 0))
     clips = [
         Clip("idle", 2.4, idle),
@@ -158,7 +159,8 @@ def enemy_clips(shoulder: float) -> list[Clip]:
         Clip("fly", 1, fly),
         Clip("spear", 1.4, spear),
         Clip("boomerang", 2.4, boomerang),
-        Clip("strike", 0.7, keyed({0: STAND, 0.2: FISTS_UP, 0.36: SMASH, 0.6: SMASH, 1: idle(0)}), loop=False),
+        Clip("strike", 0.7, keyed({0: STAND, 0.1: REARING, 0.22: FISTS_UP, 0.32: REARING, 0.4: SMASH, 0.65: SMASH,
+                                   1: idle(0)}), loop=False),
         Clip("death", 0.9, keyed({0: STRUCK, 0.1: squashed, 0.25: squashed,
                                   0.45: pose(STRUCK, stretch=1.15, shift=(0, 0.7, 0), tumble=(-25, 0, 0)), 0.72: FLAT,
                                   0.85: pose(FLAT, shift=(0, -0.9, 0), feet=(0.7, 0.7, 0.9)), 1: FLAT}), loop=False),

@@ -88,7 +88,8 @@ def heavy_jaw(skin: str, nose: str) -> tuple[Mesh, Mesh, Mesh]:
                    (-0.42, -0.42)], 2, closed=True)
     grin = (jaw.draw(lips, INK, 1.5) + jaw.draw([(x * 0.92, -0.55 + (y + 0.55) * 0.76) for x, y in lips], WHITE, 2.7)
             + join(jaw.draw(stroke([(x, -0.4), (x, -0.69)], 0.05, 1), INK, 4) for x in (-0.22, 0, 0.22)))
-    gasp = jaw.draw(oval((0, -0.6), (0.5, 0.3), 12), THROAT, 1.5) + jaw.draw(oval((0, -0.76), (0.26, 0.1), 7), TONGUE, 3)
+    gasp = jaw.draw(oval((0, -0.6), (0.5, 0.3), 12), THROAT, 1.5)
+    gasp += jaw.draw(oval((0, -0.76), (0.26, 0.1), 7), TONGUE, 3)
     gasp += jaw.draw([(0, -0.31), (0.36, -0.39), (0.29, -0.58), (0.2, -0.44), (0, -0.43)], WHITE, 3).paired()
     return fixed + tooth((0.46, -0.66, 0.93), 0.42, 0.09).paired(), grin, gasp
 
@@ -121,7 +122,7 @@ def baboon() -> Model:
               + ball((0.27, 1.25, -0.5), 0.38, "#ff6f7d", 7).bound("Hip").paired()
               + tail(rig, [(0, 1.55, -0.5, 0.11), (0, 1.55, -1.2, 0.09), (0, 1.5, -1.75, 0.09), (0, 1.45, -2, 0.2),
                            (0, 1.4, -2.5, 0)], bands(fur, fur, fur, mane), 5, 1))
-    return enemy("baboon", rig, figure, 1)
+    return enemy("baboon", rig, figure, 0.96)
 
 
 def gorilla() -> Model:
@@ -132,7 +133,7 @@ def gorilla() -> Model:
     crest = lathe([(0.7, 0.3), (0.52, 0.75), (0.28, 1.0), (0, 1.08)], fur, 10).placed(turn=(-14, 0, 0))
     fixed = jaw + crest + ball((0.87, 0.05, -0.02), (0.14, 0.2, 0.12), skin, 5).paired()
     figure = body(rig, fur, skin, "#8f98ae", 1.05, 9) + head(fixed, grin, gasp, fur, skin, WHITE, "#2c2e39")
-    return enemy("gorilla", rig, figure, 1.3)
+    return enemy("gorilla", rig, figure, 1.36)
 
 
 def boss() -> Model:
@@ -150,4 +151,4 @@ def boss() -> Model:
     cuff = hoop(0.52, 0.12, GOLD, 8, 0.2).placed(rig.position["HandL"] + Vector((-0.08, 0.14, 0)), (0, 0, 29))
     figure = (body(rig, fur, skin, "#d9866a", 1.1, 9) + head(fixed, grin, gasp, fur, skin, "#fff3a8", whiskers)
               + skirt.placed((0, 1.58, 0), scale=(1, 1, 0.9)).bound("Hip") + cuff.bound("HandL").paired())
-    return Model("boss", rig, [Part("Boss", figure)], ape_clips.boss_clips(rig.position["ArmL"].x), 2.62)
+    return Model("boss", rig, [Part("Boss", figure)], ape_clips.boss_clips(rig.position["ArmL"].x), 2.76)

@@ -31,7 +31,8 @@ def pair_of(wing: Mesh, attitude: tuple) -> Mesh:
 
 
 def angel_wings(attitude: tuple = SWEPT) -> Mesh:
-    quill = slab(spline([(0, 0), (0.55, -0.13), (0.92, -0.1), (1, 0.03), (0.6, 0.15)], 2, closed=True), 0.04, WHITE, 0.22)
+    vane = spline([(0, 0), (0.55, -0.13), (0.92, -0.1), (1, 0.03), (0.6, 0.15)], 2, closed=True)
+    quill = slab(vane, 0.04, WHITE, 0.22)
     feathers = join(quill.placed((x, y, 0), (8, 0, roll), (length, 1.4, 1.3)) for x, y, roll, length in (
         (0.7, 0.62, 22, 1.5), (0.6, 0.45, 2, 1.4), (0.45, 0.3, -18, 1.2), (0.25, 0.15, -40, 0.95)))
     arm = tube([(0, 0, 0, 0.14), (0.35, 0.35, 0, 0.3), (0.8, 0.68, 0, 0.25), (1.3, 0.92, 0, 0.08)], "#ffeaa6", 6)
@@ -52,7 +53,8 @@ def bat_wings(attitude: tuple = SWEPT) -> Mesh:
 def school_bag() -> Mesh:
     bag = box((0, -0.02, 0), (0.6, 0.62, 0.36), "#2f7fe0") + box((0, 0.33, 0.04), (0.63, 0.32, 0.38), BERRY, 10)
     pocket = box((0, -0.3, 0.33), (0.4, 0.24, 0.16), BANANA, 8) + box((0, 0.12, 0.42), (0.11, 0.13, 0.05), GOLD, 6)
-    pencil = tube([(0.68, -0.3, 0, 0.08), (0.76, 0.55, 0, 0.08), (0.78, 0.82, 0, 0)], bands(LEAF, LEAF, PARCHMENT), 5, 1)
+    pencil = tube([(0.68, -0.3, 0, 0.08), (0.76, 0.55, 0, 0.08), (0.78, 0.82, 0, 0)],
+                  bands(LEAF, LEAF, PARCHMENT), 5, 1)
     return facing_back(bag + pocket + pencil, 0.4) + straps(BERRY)
 
 

@@ -70,8 +70,8 @@ def straw_hat() -> Mesh:
 
 def chef_hat() -> Mesh:
     band = lathe([(0.7, -0.03), (0.86, 0), (0.85, 0.14), (0.82, 0.7)], bands(BERRY, BERRY, "#eef2f8"), 16)
-    puffs = ball((0, 0.92, 0.56), (0.52, 0.44, 0.52), WHITE, 8).around(6) + ball((0, 1.15, 0), (0.6, 0.4, 0.6), WHITE, 8)
-    return worn(band + puffs, 0.58, 12, 5)
+    puffs = ball((0, 0.92, 0.56), (0.52, 0.44, 0.52), WHITE, 8).around(6)
+    return worn(band + puffs + ball((0, 1.15, 0), (0.6, 0.4, 0.6), WHITE, 8), 0.58, 12, 5)
 
 
 def pirate_hat() -> Mesh:
@@ -79,7 +79,8 @@ def pirate_hat() -> Mesh:
     front = slab(spline(edge, 2) + [(0.9, -0.06), (0.3, -0.02), (-0.3, -0.02), (-0.9, -0.06)], 0.08, CHARCOAL, 0.35)
     flag = Canvas(box((0, 0.5, 0), (1.2, 0.9, 0.1), CHARCOAL), 1)
     emblem = (flag.draw(stroke([(-0.42, 0.14), (0.42, 0.56)], 0.2, 1), WHITE).paired()
-              + flag.draw(oval((0, 0.62), (0.26, 0.23)), WHITE, 2) + flag.draw(oval((0, 0.42), (0.15, 0.15), 8), WHITE, 2)
+              + flag.draw(oval((0, 0.62), (0.26, 0.23)), WHITE, 2)
+              + flag.draw(oval((0, 0.42), (0.15, 0.15), 8), WHITE, 2)
               + flag.draw(oval((0.1, 0.6), (0.07, 0.08), 6), CHARCOAL, 3).paired())
     flap = (front + emblem + tube([(x, y, 0, 0.065) for x, y in edge], GOLD, 4)).warped(
         lambda p: (p.x, p.y, p.z + 0.92 - 0.38 * p.x ** 2 - 0.12 * p.y))

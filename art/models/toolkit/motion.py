@@ -12,6 +12,8 @@ Motion = Callable[[float], Pose]  # Takes the clip's progress, from 0 to 1.
 BOTH_SIDES = {"hands": "hand", "feet": "foot", "toes": "toe"}
 # Seconds by which loose parts trail the body.
 LAG = {"head": 0.04, "tail": 0.07}
+# A running foot lands, passes under the hips, pushes off, kicks up, swings through, reaches and lands again.
+STRIDE_TIMES = [0, 0.16, 0.33, 0.5, 0.68, 0.85, 1]
 
 
 def pose(base: Pose | None = None, **controls: object) -> Pose:
@@ -57,16 +59,15 @@ def keyed(keys: dict[float, Pose], loop: bool = False) -> Motion:
 
 
 def stride(t: float, width: float, reach: float, lift: float, ground: float, centre: float = 0) -> tuple:
-    """Where a running foot is: it pushes back along the ground, kicks up behind and swings through."""
-    times = [0, 0.16, 0.34, 0.55, 0.8, 1]
-    path = [(0, 0.7), (0, 0), (0.05, -0.8), (1, -1), (0.8, 0.95), (0, 0.7)]
-    height, forward = curve(times, path, t % 1, loop=True)
+    """Where a running foot is, as (outwards, up, forward)."""
+    path = [(0, 0.7), (0, 0), (0.05, -0.8), (0.95, -1.05), (0.35, 0), (0.65, 1), (0, 0.7)]
+    height, forward = curve(STRIDE_TIMES, path, t % 1, loop=True)
     return width, ground + height * lift, centre + forward * reach
 
 
 def toe_roll(t: float) -> float:
     """The pitch of the foot that `stride` moves, in degrees."""
-    return float(curve([0, 0.16, 0.34, 0.55, 0.8, 1], [-15, 0, 35, 115, -30, -15], t % 1, loop=True))
+    return float(curve(STRIDE_TIMES, [-15, 0, 35, 110, 40, -30, -15], t % 1, loop=True))
 
 
 @dataclass(frozen=True)
