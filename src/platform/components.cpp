@@ -4,8 +4,9 @@
 
 namespace platform {
 
-void registerPlatformComponents([[maybe_unused]] Registry& registry) {
+void registerPlatformComponents(Registry& registry) {
     // Animation.
+    registry.add<Animator, ClipPlayer>();
 
     // Drawing.
     registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Trail>();

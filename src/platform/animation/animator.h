@@ -33,9 +33,12 @@ private:
     void onEnable() override;
     void advance(float step) override;
     void takeTransition();
+    void enterState(const Clip& state, float fade);
+    std::vector<float>& parameters();
     float& parameter(std::string_view name);
 
     std::vector<float> parameters_;
+    bool resting_ = false;  ///< The state has ended and its last pose is applied.
 };
 
 }  // namespace platform

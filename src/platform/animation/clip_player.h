@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/animation/playback.h"
 
@@ -36,12 +36,12 @@ private:
     void onEnable() override;
     void onDisable() override;
     void advance(float step) override;
-    void playNamed(std::string_view clip) { play(clip); }
     void begin(const Clip& clip);
+    const Clip& clipNamed(std::string_view clip) const;
     float speedOf(const Clip& clip) const;
 
     bool playing_ = false;
-    std::deque<const Clip*> queued_;
+    std::vector<const Clip*> queued_;
     std::unordered_map<const Clip*, float> clipSpeeds_;
 };
 

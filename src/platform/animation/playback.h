@@ -35,7 +35,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override;
 
     const AnimationSet& set() const;
     const Clip* currentClip() const { return clip_; }
@@ -44,7 +43,8 @@ protected:
     /// Makes `clip` current at `time`. With a fade, the pose blends there from where it stands.
     void enter(const Clip& clip, float time, float fade);
 
-    /// Moves through the current clip, applies its pose and calls the events passed. True when the clip has ended.
+    /// Moves through the current clip by `clipStep` seconds, applies its pose and calls the events passed. True when
+    /// the clip has ended. `step` is the time that has passed, for the fade.
     bool run(float clipStep, float step);
     void applyPose();
 
@@ -52,15 +52,17 @@ private:
     friend class AnimationService;
 
     virtual void advance(float step) = 0;
-    void callEvents(float from, float to, bool includeStart);
+    void callEvents(double from, double to, bool includeStart);
+    Rig& rig();
 
     std::unique_ptr<Rig> rig_;
     const Clip* clip_ = nullptr;
-    float time_ = 0;
+    double time_ = 0;
     float fadeLength_ = 0;
     float fadeTime_ = 0;
     int entries_ = 0;     ///< Tells `run` that an event has entered another clip.
     bool fresh_ = false;  ///< The current clip has not been run yet.
+    bool listed_ = false;
 };
 
 }  // namespace platform

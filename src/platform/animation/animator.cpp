@@ -1,0 +1,76 @@
+#include "platform/animation/animator.h"
+
+#include <algorithm>
+
+#include "platform/animation/clip.h"
+
+namespace platform {
+
+void Animator::describe(Type<Animator>& type) {
+    Playback::describe(type);
+    type.field("applyRootMotion", &Animator::applyRootMotion);
+    type.operation("play", &Animator::play);
+}
+
+void Animator::play(std::string_view state) {
+    crossFade(state, set().fade);
+}
+
+void Animator::crossFade(std::string_view state, float seconds) {
+    enterState(set().clip(state), seconds);
+}
+
+void Animator::enterState(const Clip& state, float fade) {
+    enter(state, state.speed < 0 ? state.length : 0, fade);
+    resting_ = false;
+}
+
+void Animator::onEnable() {
+    Playback::onEnable();
+    if (!currentClip() && set().defaultClip) enterState(*set().defaultClip, 0);
+}
+
+void Animator::advance(float step) {
+    if (!currentClip()) return;
+    takeTransition();
+    if (resting_) return;
+
+    const Clip& state = *currentClip();
+    const float before = normalizedTime();
+    const bool ended = run(step * state.speed, step);
+    if (applyRootMotion && currentClip() == &state && state.motion != Vec3(0)) {
+        object().translate(state.motion * (normalizedTime() - before));
+    }
+    if (!ended) return;
+    resting_ = true;
+    if (!state.next.empty()) play(state.next);
+}
+
+void Animator::takeTransition() {
+    const Clip* state = currentClip();
+    for (const Transition& transition : set().transitions) {
+        const bool leaves =
+            transition.from.empty() ? transition.to != state : std::ranges::count(transition.from, state) > 0;
+        const auto holds = [&](const Transition::Condition& test) { return test.holds(parameters()[test.parameter]); };
+        if (!leaves || normalizedTime() < transition.after || !std::ranges::all_of(transition.conditions, holds)) {
+            continue;
+        }
+        for (const Transition::Condition& test : transition.conditions) {
+            if (set().parameters[test.parameter].trigger) parameters()[test.parameter] = 0;
+        }
+        return enterState(*transition.to, transition.fade);
+    }
+}
+
+std::vector<float>& Animator::parameters() {
+    if (parameters_.empty()) {
+        for (const AnimatorParameter& declared : set().parameters) parameters_.push_back(declared.value);
+    }
+    return parameters_;
+}
+
+float& Animator::parameter(std::string_view name) {
+    return parameters()[set().parameterIndex(name)];
+}
+
+}  // namespace platform
