@@ -81,8 +81,12 @@ Game::~Game() {
     runningGame = nullptr;
 }
 
-void Game::boot() {
+void Game::boot(std::string_view nextScene) {
     scenes_->load(0);
+    loadRequestedScene();
+    if (nextScene.empty() || broken_) return;
+    scheduler_->startBehaviours();
+    scenes_->load(nextScene);
     loadRequestedScene();
 }
 

@@ -44,8 +44,8 @@ public:
     glm::ivec2 screenSize() const { return options_.screenSize; }
     void setScreenSize(glm::ivec2 size) { options_.screenSize = size; }
 
-    /// Loads the scene with build index 0.
-    void boot();
+    /// Loads the scene with build index 0. With `nextScene`, that one follows as soon as the first has started.
+    void boot(std::string_view nextScene = {});
 
     /// Replaces the scene at once by one given as XML text.
     void loadSceneText(std::string_view xml, std::string_view name = "inline scene", int index = -1);

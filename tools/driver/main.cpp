@@ -1,0 +1,50 @@
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/behaviours.h"
+#include "app/command_line.h"
+#include "driver/script.h"
+#include "platform/platform.h"
+#include "platform/storage/temporary_folder.h"
+
+namespace {
+
+using UsageError = app::CommandLine::UsageError;
+
+std::string readScript(const std::string& name) {
+    std::ifstream file(name);
+    if (name != "-" && !file) platform::fail("cannot read {}", name);
+    std::ostringstream text;
+    text << (name == "-" ? std::cin.rdbuf() : file.rdbuf());
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::GameOptions options{.seed = 1, .startDate = "2026-03-01T10:00:00"};
+
+    app::CommandLine commandLine("corvella-drive [OPTION]... SCRIPT   (- reads standard input)", options);
+    commandLine.add("--seed", "N", "of the random numbers (1)", [&](std::string_view text) {
+        options.seed = platform::parseInt(text);
+        if (!options.seed) throw UsageError(fmt::format("\"{}\" is not a seed", text));
+    });
+    commandLine.add("--now", "DATE", "where the calendar starts (2026-03-01T10:00:00)", [&](std::string_view text) {
+        if (!platform::DateTime::parse(text)) throw UsageError(fmt::format("\"{}\" is not a date", text));
+        options.startDate = text;
+    });
+
+    return commandLine.run(argc, argv, [&](const std::vector<std::string>& operands) {
+        if (operands.size() != 1) throw UsageError("give one script");
+        // A script never touches the player's own saved data unless it is told to.
+        const platform::TemporaryFolder scratch;
+        if (options.dataFolder.empty()) options.dataFolder = scratch.path();
+        {
+            platform::Game game(options, app::behaviours());
+            driver::runScript(readScript(operands.front()), operands.front(), std::cout);
+            game.quit();
+        }
+        return platform::loggedErrorCount() == 0 ? 0 : 1;
+    });
+}

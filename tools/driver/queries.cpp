@@ -1,0 +1,85 @@
+#include "driver/queries.h"
+
+#include <algorithm>
+
+#include "driver/player.h"
+#include "platform/render/stage.h"
+
+namespace driver {
+namespace {
+
+using Subject = const std::string&;
+
+std::string preference(Subject key) {
+    const PreferenceValue* value = prefs().find(key);
+    if (!value) return "absent";
+    if (const float* number = std::get_if<float>(value)) return formatNumber(*number);
+    return std::visit([](const auto& held) { return fmt::to_string(held); }, *value);
+}
+
+std::string position(Subject path) {
+    const Vec3 at = find(path).position();
+    return fmt::format("{} {} {}", formatNumber(at.x), formatNumber(at.y), formatNumber(at.z));
+}
+
+std::string isVisible(Subject path) {
+    const Ref<Object> object = tryFind(path);
+    return fmt::to_string(object && object->get<Renderer>().isVisible());
+}
+
+std::string drawingCosts(Subject) {
+    game().draw();
+    const FrameStats& stats = stage().stats();
+    return fmt::format("{} draw calls, {} renderers, {:.1f} screens", stats.drawCalls, stats.renderers, stats.coverage);
+}
+
+struct Query {
+    std::string_view name;
+    bool hasSubject;
+    std::string (*answer)(Subject);
+};
+
+constexpr Query kQueries[] = {
+    {"scene", false, [](Subject) { return scenes().currentName(); }},
+    {"time-scale", false, [](Subject) { return formatNumber(timeScale()); }},
+    {"quit", false, [](Subject) { return fmt::to_string(game().quitRequested()); }},
+    {"objects", false, [](Subject) { return fmt::to_string(allObjects().size()); }},
+    {"stats", false, drawingCosts},
+    {"pref", true, preference},
+    {"text", true, [](Subject path) { return replaceAll(find(path).get<TextLabel>().text, "\n", "\\n"); }},
+    {"position", true, position},
+    {"x", true, [](Subject path) { return formatNumber(find(path).position().x); }},
+    {"y", true, [](Subject path) { return formatNumber(find(path).position().y); }},
+    {"active", true, [](Subject path) { return fmt::to_string(static_cast<bool>(tryFind(path))); }},
+    {"visible", true, isVisible},
+    {"tappable", true, [](Subject path) { return fmt::to_string(findTapPoint(path).has_value()); }},
+    {"playing", true, [](Subject path) { return fmt::to_string(find(path).get<AudioSource>().isPlaying()); }},
+    {"state", true, [](Subject path) { return std::string(find(path).get<Animator>().currentState()); }},
+};
+
+}  // namespace
+
+std::string answer(Words& words) {
+    const auto query = std::ranges::find(kQueries, words.front(), &Query::name);
+    if (query == std::end(kQueries)) fail("cannot tell the \"{}\"", words.front());
+    if (query->hasSubject && words.size() < 2) fail("the {} of what?", query->name);
+    std::string result = query->answer(words[query->hasSubject ? 1 : 0]);
+    words = words.subspan(query->hasSubject ? 2 : 1);
+    return result;
+}
+
+bool meets(const std::string& actual, Words expectation) {
+    if (expectation.empty() || expectation.size() > 2) fail("give one value, or a comparison and a value");
+    const std::string& value = expectation.back();
+    if (expectation.size() == 1) return actual == value;
+
+    const std::string& comparison = expectation.front();
+    if (comparison == "!=") return actual != value;
+    if (comparison == "starts") return actual.starts_with(value);
+    if (comparison == "contains") return contains(actual, value);
+    if (comparison != "<" && comparison != ">") fail("\"{}\" is no comparison", comparison);
+    const std::optional<float> number = parseFloat(actual);
+    return number && (comparison == "<" ? *number < parseAs<float>(value) : *number > parseAs<float>(value));
+}
+
+}  // namespace driver

@@ -1,0 +1,163 @@
+#include "driver/script.h"
+
+#include <algorithm>
+
+#include "driver/player.h"
+#include "driver/queries.h"
+#include "platform/render/capture.h"
+
+namespace driver {
+namespace {
+
+constexpr float kDefaultPatience = 30;    ///< Seconds.
+constexpr float kDefaultDragTime = 0.3f;  ///< Seconds.
+
+/// One command as it was written.
+struct Call {
+    Words words;  ///< Those after the command's name.
+    std::ostream& output;
+
+    float number(size_t i) const { return parseAs<float>(words[i]); }
+    float numberOr(size_t i, float fallback) const { return i < words.size() ? number(i) : fallback; }
+    std::string wordOr(size_t i) const { return i < words.size() ? words[i] : std::string(); }
+    Vec2 pixel(size_t i) const { return {number(i), number(i + 1)}; }
+};
+
+void untilScene(const Call& call) {
+    const auto arrived = [&] { return scenes().currentName().starts_with(call.words[0]); };
+    if (!waitUntil(arrived, call.numberOr(1, kDefaultPatience))) fail("the scene is \"{}\"", scenes().currentName());
+    runFrames(1);
+}
+
+void print(const Call& call) {
+    Words words = call.words;
+    const std::string text = answer(words);
+    if (!words.empty()) fail("unexpected \"{}\"", words.front());
+    call.output << text << std::endl;
+}
+
+void expectWithin(Words claim, float seconds) {
+    std::string actual;
+    const auto holds = [&] {
+        Words words = claim;
+        actual = answer(words);
+        return meets(actual, words);
+    };
+    if (!waitUntil(holds, seconds)) fail("it is \"{}\"", actual);
+}
+
+void until(const Call& call) {
+    const size_t count = call.words.size();
+    if (call.words[count - 2] != "within") return expectWithin(call.words, kDefaultPatience);
+    if (count == 2) fail("until what?");
+    expectWithin(call.words.first(count - 2), call.number(count - 1));
+}
+
+void poke(const Call& call) {
+    const std::optional<Vec2> pixel = screenPosition(find(call.words[0]));
+    if (!pixel) fail("it is off screen");
+    tapAt(*pixel);
+}
+
+void key(const Call& call) {
+    tapKey(static_cast<Key>(parseChoice(call.words[0], {"Escape", "Space", "Q", "Enter", "Backspace"})));
+}
+
+void touch(const Call& call) {
+    constexpr Touch::Phase kPhases[] = {Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Ended};
+    input().feedTouch(parseAs<int>(call.words[0]), kPhases[parseChoice(call.words[1], {"down", "move", "up"})],
+                      call.pixel(2));
+}
+
+void send(const Call& call) {
+    find(call.words[0]).send(call.words[1], call.words.size() > 2 ? Argument(call.words[2]) : Argument());
+}
+
+void load(const Call& call) {
+    scenes().load(call.words[0]);
+    runFrames(2);
+}
+
+struct Command {
+    std::string_view name;
+    size_t leastWords;
+    size_t mostWords;
+    void (*run)(const Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"set-int", 2, 2, [](const Call& call) { prefs().setInt(call.words[0], parseAs<int>(call.words[1])); }},
+    {"set-float", 2, 2, [](const Call& call) { prefs().setFloat(call.words[0], call.number(1)); }},
+    {"set-text", 2, 2, [](const Call& call) { prefs().setText(call.words[0], call.words[1]); }},
+    {"boot", 0, 1,
+     [](const Call& call) {
+         game().boot(call.wordOr(0));
+         runFrames(1);
+     }},
+    {"load", 1, 1, load},
+    {"wait", 1, 1, [](const Call& call) { wait(call.number(0)); }},
+    {"frames", 1, 1, [](const Call& call) { runFrames(parseAs<int>(call.words[0])); }},
+    {"until-scene", 1, 2, untilScene},
+    {"until", 2, 6, until},
+    {"tap", 1, 1, [](const Call& call) { tap(call.words[0]); }},
+    {"poke", 1, 1, poke},
+    {"press", 2, 2, [](const Call& call) { press(call.pixel(0)); }},
+    {"move", 2, 2, [](const Call& call) { move(call.pixel(0)); }},
+    {"release", 0, 0, [](const Call&) { release(); }},
+    {"drag", 4, 5, [](const Call& call) { drag(call.pixel(0), call.pixel(2), call.numberOr(4, kDefaultDragTime)); }},
+    {"touch", 4, 4, touch},
+    {"key", 1, 1, key},
+    {"type", 1, 1, [](const Call& call) { input().feedText(call.words[0]); }},
+    {"focus", 1, 1, [](const Call& call) { game().setFocused(parseAs<bool>(call.words[0])); }},
+    {"send", 2, 3, send},
+    {"shot", 1, 1, [](const Call& call) { saveScreenshot(call.words[0]); }},
+    {"print", 1, 2, print},
+    {"expect", 2, 4, [](const Call& call) { expectWithin(call.words, 0); }},
+};
+
+/// Double quotes group words.
+std::vector<std::string> wordsOf(std::string_view line) {
+    const std::vector<std::string> stretches = split(line, '"');
+    if (stretches.size() % 2 == 0) fail("a quote is left open");
+    std::vector<std::string> words;
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        if (i % 2 == 1) {
+            words.push_back(stretches[i]);
+        } else {
+            for (const std::string_view word : splitWords(stretches[i])) words.emplace_back(word);
+        }
+    }
+    return words;
+}
+
+void execute(std::string_view line, std::ostream& output) {
+    const std::vector<std::string> words = wordsOf(line);
+    const auto command = std::ranges::find(kCommands, words.front(), &Command::name);
+    if (command == std::end(kCommands)) fail("there is no such command");
+    const Call call{Words(words).subspan(1), output};
+    if (call.words.size() < command->leastWords || call.words.size() > command->mostWords) {
+        fail("it takes {} to {} words", command->leastWords, command->mostWords);
+    }
+    if (game().quitRequested() && command->name != "print" && command->name != "expect") fail("the game has quit");
+
+    const int errors = loggedErrorCount();
+    command->run(call);
+    if (loggedErrorCount() != errors) fail("the game logged an error");
+}
+
+}  // namespace
+
+void runScript(std::string_view script, std::string_view name, std::ostream& output) {
+    int number = 0;
+    for (const std::string_view line : splitList(script, '\n')) {
+        ++number;
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            execute(line, output);
+        } catch (const std::exception& error) {
+            fail("{}:{}: {}: {}", name, number, line, error.what());
+        }
+    }
+}
+
+}  // namespace driver
