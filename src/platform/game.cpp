@@ -1,12 +1,8 @@
 #include "platform/game.h"
 
-#include <random>
-
 #include "platform/components.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/device/clock.h"
-#include "platform/device/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_builder.h"
@@ -20,13 +16,6 @@ Game* runningGame = nullptr;
 
 /// Seconds. Keeps rounding from moving a fixed step that falls exactly on a frame into the next one.
 constexpr double kStepTolerance = 1e-6;
-
-std::function<DateTime()> simulatedClock(const std::string& startDate) {
-    if (startDate.empty()) return {};
-    const std::optional<DateTime> start = DateTime::parse(startDate);
-    if (!start) fail("\"{}\" is not a date such as 2026-03-01T10:00:00", startDate);
-    return [start] { return start->plusSeconds(frameCount() / kFramesPerSecond); };
-}
 
 }  // namespace
 
@@ -62,8 +51,6 @@ Game::Game(GameOptions options, Registry behaviours)
     if (runningGame) fail("a game is already running");
     registerPlatformComponents(registry_);
     timeline() = {};
-    seedRandom(options_.seed ? *options_.seed : std::random_device()());
-    setClock(simulatedClock(options_.startDate));
     runningGame = this;
     input();
 }
@@ -77,7 +64,6 @@ Game::~Game() {
         newest.instance.reset();
         *newest.slot = nullptr;
     }
-    setClock({});
     runningGame = nullptr;
 }
 
