@@ -62,7 +62,7 @@ def ground() -> None:
     hem = "M-128 44 " + "a26 20 0 0 0 48 0 a18 14 0 0 0 34 0 a25 22 0 0 0 46 0 " * 4
     save(FOLDER + "edge", 256, 80, path(hem + "V30 H-128Z", "#bfcdf7", transform="translate(0 9)"), path(hem + "V30 H-128Z", "#fff"),
          path(top + "V34 H-128Z", "#fff"), line(top, RIM, 4.5), tile="true")
-    nature.turf_end(FOLDER + "corner", "#ffffff", "#f0f4ff", RIM)
+    nature.cliff_edge(FOLDER, "#ffffff", "#f0f4ff", RIM)
     nature.giant_tree(FOLDER, ("#b4efc4", "#7fd2a8"), "#ffffff", "#e4dcff", "#7a7cc8")
     puff = define("puff", merged("lobes", *(disc(x, y, r, "#fff") for x, y, r in ((-8, 4, 14), (4, -10, 15), (10, 10, 14), (-4, 18, 12))),
                                  width=4, colour=RIM))

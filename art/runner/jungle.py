@@ -64,7 +64,7 @@ def ground() -> None:
     save(FOLDER + "fill", 384, 384, nature.pebble("stone", "#cf9a62", "#80481f"), box(0, 0, 384, 384, "#ab6934"),
          wrapped("earth", 384, *strata, *specks, *stones, height=384), tile="true", opaque="true")
     nature.turf(FOLDER + "edge", "#a9e846", "#6cc72e", "#3f9f2a", "#e9ff9a")
-    nature.turf_end(FOLDER + "corner", "#a9e846", "#3f9f2a")
+    nature.cliff_edge(FOLDER, "#a9e846", "#3f9f2a")
     nature.giant_tree(FOLDER, ("#b98f5e", "#93693f"), "#74cc4c", "#3f9f42", "#35602c")
     save(FOLDER + "platform", 320, 80, fade("bark", "#d99a55", "#b9743a", "#8a4f24"), fade("moss", "#a9e846", "#56b32e"),
          inked(box(4, 12, 312, 46, "url(#bark)", 20), oval(298, 36, 16, 21, "#f3d29a"), width=4.5),

@@ -132,10 +132,12 @@ def giant_tree(folder: str, bark: tuple[str, str], light: str, shade: str, outli
          pivot="0.64 0.36")
 
 
-def turf_end(name: str, light: str, dark: str, outline: str = INK) -> None:
-    """Saves the lump of turf that hangs over a cliff on the left; its pivot is the cliff's corner."""
+def cliff_edge(folder: str, light: str, dark: str, outline: str = INK) -> None:
+    """Saves the shaded face of a cliff that looks left, and the lump of turf that hangs over its corner."""
+    save(folder + "cliff", 32, 8, fade("shade", outline + "60", outline + "00", across=True), box(0, 0, 32, 8, "url(#shade)"),
+         box(0, 0, 5, 8, outline))
     rim = "M44 14 H22 Q5 14 4 32 Q2 52 12 58 Q20 58 22 50 Q32 62 44 48"
-    save(name, 48, 80, band("turf", 14, 58, light, dark), path(rim + "H48 V14Z", "url(#turf)"), line(rim, outline, 4.5), pivot="0.3 0.8")
+    save(folder + "corner", 48, 80, band("turf", 14, 58, light, dark), path(rim + "H48 V14Z", "url(#turf)"), line(rim, outline, 4.5), pivot="0.3 0.8")
 
 
 def turf(name: str, light: str, middle: str, dark: str, dots: str) -> None:

@@ -85,7 +85,7 @@ def ground() -> None:
             x += width
     save(FOLDER + "fill", 384, 384, box(0, 0, 384, 384, "#7e4a40"), wrapped("wall", 384, *blocks), tile="true", opaque="true")
     nature.turf(FOLDER + "edge", "#c5e86a", "#5fc07a", "#2f9480", "#ffd0e0")
-    nature.turf_end(FOLDER + "corner", "#c5e86a", "#2f9480")
+    nature.cliff_edge(FOLDER, "#c5e86a", "#2f9480")
     nature.giant_tree(FOLDER, ("#96626a", "#74485e"), "#6fc79a", "#36907e", "#3a3050")
     save(FOLDER + "platform", 320, 80, fade("slab", "#f3d9b0", "#c99a70"),
          inked(path("M18 24 H302 L290 56 H30Z", "#b9805c"), box(4, 4, 312, 26, "url(#slab)", 8), width=4.5),

@@ -1,0 +1,17 @@
+#include "level/rig_placer.h"
+
+#include "level/missions/mission_manager.h"
+
+namespace level {
+
+void RigPlacer::describe(Type<RigPlacer>& type) {
+    constexpr int kBeforeOtherBehaviours = -500;  // They look for the hero and the camera.
+    type.order(kBeforeOtherBehaviours);
+    type.field("scenery", &RigPlacer::scenery);
+}
+
+void RigPlacer::onCreate() {
+    placePrefab("rigs/" + MissionManager::playedRecord().hero, {}, {{"scenery", scenery}});
+}
+
+}  // namespace level
