@@ -1,9 +1,34 @@
 #include "app/behaviours.h"
 
+#include "level/boot.h"
+#include "level/enemy_health.h"
+#include "level/interface/vertical_scroll.h"
+#include "level/loading/curtain.h"
+#include "level/loading/loading_scenes.h"
+#include "level/manager/adverts.h"
+#include "level/manager/level_manager.h"
+#include "level/missions/mission_manager.h"
+#include "level/progress/progress_store.h"
+#include "level/progress/result_writer.h"
+#include "level/sound/sound_bank.h"
+#include "level/texts/language_manager.h"
+#include "level/texts/text_effects.h"
+#include "level/time/daily_rewards.h"
+#include "level/time/time_away.h"
+#include "level/time/timed_chest.h"
+#include "level/time/web_date.h"
+
 namespace app {
 namespace {
 
-void addLevel([[maybe_unused]] platform::Registry& registry) {}
+void addLevel(platform::Registry& registry) {
+    using namespace level;
+    registry.add<PrepareScript, StagesParser, MissionManager, LanguageManager, PlaySounds, SoundManager>();
+    registry.add<TimeManager, RacunanjeVremena, TimeReward, DailyRewards>();
+    registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth>();
+    registry.add<Loading, LoadingScreen, LoadingManager>();
+    registry.add<TextMeshPlugin, TextMeshEffects, VerticalScroll>();
+}
 
 void addShop([[maybe_unused]] platform::Registry& registry) {}
 

@@ -30,7 +30,7 @@ const std::array<MissionManager::Kind, kMissionKindCount> MissionManager::kKinds
     // kind, flag, icon on the map, icon in the level, split field, quota, placement state
     {MissionKind::RobotWalk, &activeRobot_walkMission, "Babun", "Babun"},
     {MissionKind::RobotFly, &activeRobot_flyMission, "Babun Leteci", "Babun Leteci", false, true},
-    {MissionKind::RobotRoll, &activeRobot_rollMission, "Babun Bumerang", "Gorila", false, true},
+    {MissionKind::RobotRoll, &activeRobot_rollMission, "Babun Bumerang", "Babun Bumerang", false, true},
     {MissionKind::Gorilla, &activeGorillaMission, "Gorila", "Gorila"},
     {MissionKind::FlyGorilla, &activeFly_GorillaMission, "Gorila Leteca", "Gorila Leteca", false, true, true},
     {MissionKind::SpearGorilla, &activeKoplje_GorillaMission, "Gorila Sa Kopljem", "Gorila Sa Kopljem", false, true, true},
@@ -88,10 +88,6 @@ void MissionManager::layOutDisplay(std::span<const Kind* const> shown) {
     labels = {};
     if (shown.empty()) return;
 
-    // Two kinds share an icon, so all icons are looked up before any is moved.
-    std::vector<Object*> icons;
-    for (const Kind* kind : shown) icons.push_back(&display.child("MissionIcons").child(kind->hudIcon));
-
     for (size_t i = 0; i < kSlots; ++i) {
         Object& slot = display.child(fmt::format("Mission{}", i + 1));
         slot.setLocalPosition({kSlotPositions[shown.size() - 1][i], 0});
@@ -100,7 +96,7 @@ void MissionManager::layOutDisplay(std::span<const Kind* const> shown) {
         const Kind& kind = *shown[i];
         const int target = missions[currentLevel].target(kind.kind);
         Object& field = display.child(fmt::format("TextField{} Mission{}", kind.splitField ? "Split" : "", i + 1));
-        showInSlot(*icons[i], slot, -0.2f);
+        showInSlot(display.child("MissionIcons").child(kind.hudIcon), slot, -0.2f);
         showInSlot(field, slot, -0.1f);
 
         const Object& numbers = field.child(0);
