@@ -30,10 +30,6 @@ endfunction()
 
 # An executable that runs the game, and so needs its assets.
 function(add_program name main layer)
-    file(GLOB main CONFIGURE_DEPENDS ${main})
-    if(NOT main)
-        return()
-    endif()
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${layer})
     target_precompile_headers(${name} REUSE_FROM common_header)

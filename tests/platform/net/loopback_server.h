@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+/// A web server on this machine, for as long as it lives.
+///
+/// GET /date answers "17/3/2021/9/5", /moved redirects there, /local redirects to a file, /long answers 100,000 bytes
+/// and /silent does not answer. POST /form echoes the file field "list" as "NAME:BYTES".
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+
+    /// "http://127.0.0.1:PORT".
+    std::string host() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
