@@ -1,0 +1,87 @@
+#include "platform/render/model.h"
+
+#include "picture.h"
+
+using namespace platform;
+
+namespace {
+
+/// A file with one red triangle under a node at x = 2 and one clip, after one replacement in its description.
+std::string triangleFile(std::string_view from = "", std::string_view to = "") {
+    std::string json = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
+        "nodes":[{"name":"Arm","children":[1,2],"translation":[2,0,0]},{"name":"Flag","mesh":0,"extras":{"lit":false}},
+                 {"name":"Spare","extras":{"hidden":true}}],
+        "meshes":[{"primitives":[{"attributes":{"POSITION":0},"indices":1,"material":0}]}],
+        "materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}}],
+        "animations":[{"name":"slide","channels":[{"sampler":0,"target":{"node":1,"path":"translation"}}],
+                       "samplers":[{"input":2,"output":0}]}],
+        "accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},
+                     {"bufferView":0,"byteOffset":48,"componentType":5121,"count":3,"type":"SCALAR"},
+                     {"bufferView":0,"byteOffset":36,"componentType":5126,"count":3,"type":"SCALAR"}],
+        "bufferViews":[{"buffer":0,"byteLength":52}],"buffers":[{"byteLength":52}]})";
+    json.replace(json.find(from), from.size(), to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const float numbers[] = {0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0.5f, 2};
+    const std::string data =
+        std::string(reinterpret_cast<const char*>(numbers), sizeof numbers) + std::string("\0\1\2\7", 4);
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string chunks = word(json.size()) + "JSON" + json + word(data.size()) + std::string("BIN\0", 4) + data;
+    return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
+TEST(Model, ArrivesMirroredIntoOurSpaceAndShowsItsFrontOnly) {
+    PictureGame game;
+    game.addAsset("models/flag.glb", triangleFile());
+    game.show(R"(<object name="Root" model="flag" rotation="0 180 0"/>)");
+    Object& root = find("Root");
+    EXPECT_EQ(root.child("Arm").localPosition(), Vec3(-2, 0, 0));
+    EXPECT_FALSE(root.child("Arm/Spare").activeSelf());
+    EXPECT_EQ(game.colorsAt("3 1, -3 1"), "R.");
+    root.setLocalScale({-1, 1, 1});
+    EXPECT_EQ(game.colorsAt("3 1, -3 1"), ".R");
+    root.setLocalRotation(kNoRotation);
+    EXPECT_EQ(game.colorsAt("3 1"), "?") << "from behind, only the outline's shell shows";
+
+    const ModelClip& clip = *Model::named("flag").findClip("slide");
+    EXPECT_EQ(clip.length, 2);
+    EXPECT_EQ(clip.tracks.at(0).path, "Arm/Flag");
+    EXPECT_EQ(clip.tracks.at(0).values.at(1), glm::vec4(-3, 0, 0, 0));
+}
+
+TEST(Model, AMalformedFileIsAnErrorThatNamesIt) {
+    const std::string whole = triangleFile();
+    const std::string files[] = {
+        "",
+        "not a model at all, but long enough to be one",
+        whole.substr(0, whole.size() / 2),
+        whole.substr(0, whole.size() - 8),
+        triangleFile(R"("count":3,"type":"VEC3")", R"("count":30,"type":"VEC3")"),
+        triangleFile(R"("byteOffset":48)", R"("byteOffset":49)"),
+        triangleFile(R"("children":[1,2])", R"("children":[1,0])"),
+        triangleFile(R"("children":[1,2])", R"("children":[1,9])"),
+        triangleFile(R"("mesh":0)", R"("mesh":0,"skin":3)"),
+        triangleFile(R"("material":0)", R"("material":1)"),
+        triangleFile(R"("indices":1)", R"("indices":8)"),
+        triangleFile(R"("POSITION")", R"("NORMAL")"),
+        triangleFile(R"("sampler":0)", R"("sampler":1)"),
+        triangleFile(R"("buffers":[{)", R"("buffers":[{"uri":"other.bin",)"),
+    };
+    for (const std::string& file : files) {
+        EXPECT_THAT([&] { Model::parse(file, "broken.glb"); },
+                    testing::ThrowsMessage<Error>(testing::StartsWith("broken.glb: ")))
+            << "file " << &file - files;
+    }
+}
+
+TEST(Model, ACopysSkinFollowsItsOwnBones) {
+    PictureGame game;
+    game.show(R"(<object name="Hero" model="monkey" position="-4 -1.6"/>)");
+    Object& copy = copyObject(find("Hero"), {0, -1.6f, 0});
+    const MeshRenderer& body = copy.child("HeroBody_LP").get<MeshRenderer>();
+    const float before = body.bounds().center().x;
+    copy.child("ROOT").setX(4);
+    EXPECT_NEAR(body.bounds().center().x - before, 4, 1e-3f);
+    EXPECT_EQ(game.colorsAt("-4 0, 0 0, 4 0"), "?.?");
+}
+
+}  // namespace
