@@ -1,0 +1,136 @@
+// The figure's walk along the path.
+
+#include "frontend/menus/map/level_map.h"
+
+namespace menus {
+namespace {
+
+constexpr std::string_view kWalk = "KretanjeMajmunceta";
+
+// A walk's speed, in units a frame, grows with its length.
+constexpr float kSlowestStep = 0.065f;
+constexpr float kFastestStep = 1;
+constexpr int kPointsOnTheSpot = 4;  ///< The length that counts for a walk that stays at one point of the path.
+
+constexpr float kTurnBlend = 0.2f;  ///< Each frame.
+
+/// A range of directions, in degrees clockwise from the right as seen from above, and the figure's yaw for it.
+struct Sector {
+    float end;
+    float yaw;
+};
+constexpr Sector kSectors[] = {{22, 90}, {67, 102}, {112, 180}, {157, 232}, {202, 270}, {247, 323}, {292, 0}, {337, 45}};
+
+Quat facing(Vec3 direction) {
+    const float turn = angleBetween(direction, kRight);
+    const float angle = direction.z > 0 ? 360 - turn : turn;
+    const auto* sector = std::ranges::find_if(kSectors, [angle](const Sector& s) { return angle < s.end; });
+    return fromEuler({0, (sector == std::end(kSectors) ? kSectors[0] : *sector).yaw, 0});
+}
+
+template <class Test>
+int findPoint(const Object& path, std::string_view what, int number, Test&& test) {
+    for (int i = 0; i < path.childCount(); ++i) {
+        if (test(path.child(i).name())) return i;
+    }
+    logWarning("The map's path has no point for {} {}", what, number);
+    return -1;
+}
+
+}  // namespace
+
+int KameraMovement::GetMapLevelIndex(int level) const {
+    return findPoint(*izmedjneTacke, "level", level, [level](const std::string& name) { return parseInt(name) == level; });
+}
+
+int KameraMovement::GetWatchVideoIndex(int television) const {
+    const std::string mark = fmt::format("tvtv{}", television);
+    return findPoint(*izmedjneTacke, "television", television, [&](const std::string& name) { return contains(name, mark); });
+}
+
+void KameraMovement::startWalk(Errand errand, int destination) {
+    monkeyDestinationLevelIndex = destination;
+    kretanjeDoKovcega = errand == Errand::Chest;
+    televizorNaMapi = televizorIzabrao = errand == Errand::Television;
+    prejasiTelevizor |= televizorIzabrao;
+    resumeWalk();
+}
+
+void KameraMovement::resumeWalk() {
+    stopRoutine(kWalk);
+    majmun->get<Animator>().play("Running");
+    startRoutine(kWalk, KretanjeMajmunceta());
+}
+
+void KameraMovement::stopWalk() {
+    stopRoutine(kWalk);
+    standStill();
+}
+
+void KameraMovement::standStill() {
+    Animator& animator = majmun->get<Animator>();
+    if (animator.currentState() != "Idle") animator.play("Idle");
+    PlaySounds::Stop_Run();
+}
+
+Routine KameraMovement::KretanjeMajmunceta() {
+    const int points = std::abs(monkeyCurrentLevelIndex - monkeyDestinationLevelIndex);
+    const float brzina =  // Speed.
+        clamp(deltaTime() * static_cast<float>(points > 0 ? points : kPointsOnTheSpot), kSlowestStep, kFastestStep);
+    if (standsAtChest()) {
+        co_await walkChestSteps(kovcegNaPocetku, false, brzina);
+        StagesParser::pozicijaMajmuncetaNaMapi = Vec3(0);
+    }
+    co_await followPath(brzina);
+    if (kretanjeDoKovcega && !televizorNaMapi) co_await walkChestSteps(trenutniKovceg, true, brzina);
+    standStill();
+
+    const bool atTelevision = std::exchange(televizorNaMapi, false);
+    if (!atTelevision && kretanjeDoKovcega) {
+        co_await enterBonusLevel();
+        co_return;
+    }
+    if (!atTelevision) co_await view.slideToColumn(holderMajmun->position());
+    while (!mapIsFree()) co_await nextFrame();  // The shop can be opened during a walk.
+    atTelevision ? offerVideo() : chooseLevel(levelName);
+}
+
+Routine KameraMovement::followPath(float brzina) {
+    const int direction = monkeyCurrentLevelIndex < monkeyDestinationLevelIndex ? 1 : -1;
+    for (int i = monkeyCurrentLevelIndex; i != monkeyDestinationLevelIndex + direction; i += direction) {
+        const Ref<Object> point = izmedjneTacke->child(i);
+        const bool televisionCalls = contains(point->name(), "tvtv") && point->active() && !prejasiTelevizor;
+        if (televisionCalls && !nearlyEqual(holderMajmun->position(), point->position())) {
+            stepTowards(point->position(), brzina);
+            co_await endOfFrame();
+            televizorNaMapi = true;
+            monkeyCurrentLevelIndex = i + direction;
+            co_return;
+        }
+        monkeyCurrentLevelIndex = i;
+        co_await walkTo(point->position(), brzina);
+    }
+}
+
+Routine KameraMovement::walkChestSteps(Ref<Object> chest, bool towardsChest, float brzina) {
+    std::vector<Vec3> steps;
+    for (const Object* step : chest->child("Koraci do kovcega").children()) steps.push_back(step->position());
+    if (!towardsChest) std::ranges::reverse(steps);
+    for (const Vec3& step : steps) co_await walkTo(step, brzina);
+}
+
+Routine KameraMovement::walkTo(Vec3 point, float brzina) {
+    while (!nearlyEqual(holderMajmun->position(), point)) {
+        stepTowards(point, brzina);
+        co_await nextFrame();
+    }
+}
+
+void KameraMovement::stepTowards(Vec3 point, float brzina) {
+    if (!isPlaying(PlaySounds::Run)) playSound(PlaySounds::Play_Run);
+    const Vec3 from = holderMajmun->position();
+    majmun->setLocalRotation(lerp(majmun->localRotation(), facing(point - from), kTurnBlend));
+    holderMajmun->setPosition(moveTowards(from, point, brzina));
+}
+
+}  // namespace menus
