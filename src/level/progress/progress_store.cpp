@@ -81,8 +81,6 @@ void StagesParser::resetLevels() {
     for (int slot = 0; slot < kLevelCount; ++slot) allLevels[slot] = LevelRecord::fresh(slot).toString();
     surplusLevels.clear();
     storeLevels();
-    bonusLevels = BonusRecords::parse("").toString();
-    storeText("BonusLevel", bonusLevels);
     for (int world = 0; world < kWorldCount; ++world) storeFigureStage(world, 1);
 
     // A set's stars only ever rise, so the recount alone would leave the old ones in it.

@@ -46,7 +46,7 @@ public:
 
     static void RecountTotalStars();
 
-    /// Stores the level records, bonus records and figure positions of a new install, and closes all worlds but one.
+    /// Stores the level records and figure positions of a new install, and closes all worlds but one.
     static void resetLevels();
 
     // Bonus levels.

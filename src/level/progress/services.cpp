@@ -92,6 +92,8 @@ void StagesParser::ObrisiProgresNaLogOut() {
     prefs().setInt("Logout", 1);
     prefs().setInt("VecPokrenuto", 1);
     resetLevels();
+    bonusLevels = BonusRecords::parse("").toString();
+    prefs().setText("BonusLevel", bonusLevels);
 
     imaUsi = imaKosu = true;
     glava = majica = ledja = -1;
