@@ -1,7 +1,11 @@
 #include "app/behaviours.h"
 
+#include "frontend/menus/ending/final_scene.h"
+#include "frontend/menus/ending/interstitial.h"
+#include "frontend/menus/main_menu/main_scene.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
+#include "level/interface/screen_edge.h"
 #include "level/interface/vertical_scroll.h"
 #include "level/loading/curtain.h"
 #include "level/loading/loading_scenes.h"
@@ -32,7 +36,10 @@ void addLevel(platform::Registry& registry) {
 
 void addShop([[maybe_unused]] platform::Registry& registry) {}
 
-void addMenus([[maybe_unused]] platform::Registry& registry) {}
+void addMenus(platform::Registry& registry) {
+    using namespace menus;
+    registry.add<MainScene, LastScene, ScenaReklama, ScreenEdge>();
+}
 
 void addRunner([[maybe_unused]] platform::Registry& registry) {}
 

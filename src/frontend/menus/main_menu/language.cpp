@@ -2,7 +2,6 @@
 
 #include "frontend/menus/main_menu/main_scene.h"
 #include "frontend/menus/main_menu/reward_days.h"
-#include "frontend/shop/shop_manager.h"
 #include "level/progress/progress_store.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/text_effects.h"
@@ -21,7 +20,7 @@ Sprite& flag() {
 }
 
 void showFlag(int number) {
-    flag().image = Image::tryNamed(fmt::format("Zastave/{}", number));
+    flag().image = Image::find(fmt::format("Zastave/{}", number));
 }
 
 void storeThatLanguageWasChosen() {
@@ -74,7 +73,6 @@ void MainScene::applyLanguage() {
 void MainScene::checkLanguageChange() {
     if (jezikPreUlaskaUPromenuJezika == LanguageManager::chosenLanguage) return;
     jezikPreUlaskaUPromenuJezika = LanguageManager::chosenLanguage;
-    shop::ShopManagerFull::ShopObject->RefresujImenaItema();
 }
 
 void MainScene::PrevediTekstove() {
@@ -103,7 +101,6 @@ void MainScene::PrevediTekstove() {
     for (int day = 1; day <= kMysteryBoxDay; ++day) {
         setText(dayCard(*dailyPanel, day).child(0).child("Text/Day"), fmt::format("{} {}", Texts::Day, day), Fit::Fill);
     }
-    //SHOPTRANSLATE
 
     const std::vector<Object*> friends = leaderboardRows();
     for (size_t i = 0; i < std::min(friends.size(), kInviteRows); ++i) {

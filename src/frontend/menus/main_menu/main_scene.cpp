@@ -1,6 +1,5 @@
 #include "frontend/menus/main_menu/main_scene.h"
 
-#include "frontend/shop/shop_manager.h"
 #include "level/build_index.h"
 #include "level/interface/door.h"
 #include "level/loading/curtain.h"
@@ -11,7 +10,6 @@
 namespace menus {
 namespace {
 
-using shop::ShopManagerFull;
 
 constexpr float kCurtainDelay = 0.25f;  ///< Seconds.
 constexpr float kLeavingTime = 1.1f;    ///< Seconds.
@@ -57,7 +55,6 @@ void MainScene::onStart() {
     if (prefs().has("JezikPromenjen")) PromeniZastavu(languageNumber(LanguageManager::chosenLanguage));
     playMusic(PlaySounds::Play_BackgroundMusic_Menu);
     showSwitches();
-    ShopManagerFull::AktivanTab = 0;
     if (std::exchange(StagesParser::obucenSeLogovaoNaDrugojSceni, false)) {
         StagesParser::Instance()->ShopDeoIzCompareScores();
     }
@@ -73,8 +70,6 @@ void MainScene::goBack() {
     if (SettingsOtvoren) {
         const bool waiting = find("Loading Buffer HOLDER").child(0).active();
         if (SettingState != SettingsView::Rows || !waiting) stepBackInSettings();
-    } else if (ShopManagerFull::otvorenShop) {
-        ShopManagerFull::ShopObject->SkloniShop();
     } else if (LeaderboardOtvoren) {
         closeLeaderboard();
     } else {
@@ -87,12 +82,10 @@ void MainScene::press() {
     clickedItem = pressed ? pressed->name() : "";
     pressPoint = input().pointer();
     if (std::ranges::count(kGrowingButtons, clickedItem) > 0) feedback.press(*pressed, kPressedScale);
-    //SHOPPRESS
 }
 
 void MainScene::release() {
     feedback.release();
-    //SHOPRELEASE
     const std::string pressed = std::exchange(clickedItem, "");
     if (!pressed.empty() && pressed == pickName() && !pointerSwipedList()) dispatch(pressed);
 }
@@ -136,7 +129,6 @@ void MainScene::dispatch(const std::string& name) {
     } else if (const std::optional<int> language = parseInt(name)) {
         chooseLanguage(*language);
     } else {
-        //SHOPTAP
     }
 }
 
@@ -165,11 +157,9 @@ void MainScene::quit() {
 }
 
 void MainScene::openFreeCoins() {
-    //SHOPFREE
 }
 
 void MainScene::openWardrobe() {
-    //SHOPWARDROBE
 }
 
 }  // namespace menus

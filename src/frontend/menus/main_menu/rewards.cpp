@@ -2,7 +2,6 @@
 
 #include "frontend/menus/main_menu/main_scene.h"
 #include "frontend/menus/main_menu/reward_days.h"
-#include "frontend/shop/shop_manager.h"
 #include "level/progress/progress_store.h"
 #include "level/texts/text_effects.h"
 #include "level/time/daily_rewards.h"
@@ -91,12 +90,9 @@ void MainScene::MysteryBox() {
     stockOf(prize) += amount;
     StagesParser::storePowerUps();
     StagesParser::addBananas(1);
-    for (const BoxPrize& each : kBoxPrizes) setText(find(each.stockLabel), stockOf(each), Fit::Fill);
 
     const Object& box = dayCard(*dailyPanel, kMysteryBoxDay).child(0);
     const Object& picture = box.child("Magic Box Reward HOLDER/Magic Box Reward");
-    const Object& tiles = shop::ShopManagerFull::ShopObject->object().child("4 Power-Ups/Power-Ups Tabovi");
-    picture.get<Sprite>().image = tiles.child(prize.shopIcon).get<Sprite>().image;
     setText(picture.child("Kolicina"), fmt::format("x {}", amount));
     box.get<Animator>().play("CollectDailyRewardMagicBox");
     callLater(kBoxShowTime, &MainScene::SkloniDailyRewardsPosleMysteryBox);

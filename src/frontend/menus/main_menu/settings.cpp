@@ -1,7 +1,6 @@
 // The main menu's settings panel, its sound switches and resets, and the leaderboard.
 
 #include "frontend/menus/main_menu/main_scene.h"
-#include "frontend/shop/swipe_lists.h"
 #include "level/progress/progress_store.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
@@ -74,7 +73,13 @@ void MainScene::stepBackInSettings() {
     }
 }
 
-//LISTS
+void MainScene::AktivirajSettings() {}
+void MainScene::DeaktivirajSettings() {}
+void MainScene::AktivirajLanguages() {}
+void MainScene::DeaktivirajLanguages() {}
+void MainScene::AktivirajLeaderboard() {}
+void MainScene::DeaktivirajLeaderboard() {}
+
 
 void MainScene::closeLeaderboard() {
     LeaderboardOtvoren = false;
