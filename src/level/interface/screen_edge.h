@@ -14,7 +14,7 @@ private:
 
     void onLateUpdate() override {
         if (std::exchange(dockedFor, screenSize()) == screenSize()) return;
-        object().setX(Camera::main()->viewportToWorld({side == Side::Left ? 0 : 1, 0, 0}).x);
+        object().setX(Camera::main().viewportToWorld({side == Side::Left ? 0 : 1, 0, 0}).x);
     }
 
     Side side = Side::Left;

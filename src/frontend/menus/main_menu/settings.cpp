@@ -80,7 +80,6 @@ void MainScene::DeaktivirajLanguages() {}
 void MainScene::AktivirajLeaderboard() {}
 void MainScene::DeaktivirajLeaderboard() {}
 
-
 void MainScene::closeLeaderboard() {
     LeaderboardOtvoren = false;
     playClip(*leaderboard, "MeniOdlazak");
@@ -146,7 +145,7 @@ void MainScene::tapResetTutorials() {
 
 void MainScene::ResetProgress() {
     Object& overlay = find("Loading Buffer HOLDER");
-    const Vec3 centre = Camera::main()->object().position();
+    const Vec3 centre = Camera::main().object().position();
     overlay.setPosition({centre.x, centre.y, overlay.position().z});
     overlay.child(0).setActive(true);
     overlay.child(0).get<Animator>().play("LoadingBufferUlazAnimation");
