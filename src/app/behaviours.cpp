@@ -14,6 +14,7 @@
 #include "level/missions/mission_manager.h"
 #include "level/progress/progress_store.h"
 #include "level/progress/result_writer.h"
+#include "level/rig_placer.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/text_effects.h"
@@ -21,6 +22,11 @@
 #include "level/time/time_away.h"
 #include "level/time/timed_chest.h"
 #include "level/time/web_date.h"
+#include "runner/assembly/level_factory.h"
+#include "runner/assembly/recycler.h"
+#include "runner/scenery/backdrop.h"
+#include "runner/scenery/ground.h"
+#include "runner/scenery/scrolling_layers.h"
 
 namespace app {
 namespace {
@@ -29,7 +35,7 @@ void addLevel(platform::Registry& registry) {
     using namespace level;
     registry.add<PrepareScript, StagesParser, MissionManager, LanguageManager, PlaySounds, SoundManager>();
     registry.add<TimeManager, RacunanjeVremena, TimeReward, DailyRewards>();
-    registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth>();
+    registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth, RigPlacer>();
     registry.add<Loading, LoadingScreen, LoadingManager>();
     registry.add<TextMeshPlugin, TextMeshEffects, VerticalScroll>();
 }
@@ -41,7 +47,11 @@ void addMenus(platform::Registry& registry) {
     registry.add<MainScene, LastScene, ScenaReklama, ScreenEdge>();
 }
 
-void addRunner([[maybe_unused]] platform::Registry& registry) {}
+void addRunner(platform::Registry& registry) {
+    using namespace runner;
+    registry.add<LevelFactory, UnistiteljEvents, LevelPrefabProperties, SlotProperties, EntityProperties, EnemyPool>();
+    registry.add<Ground, Backdrop, ParallaxStrip, ChangeWorldBgd, RunWithSpeed, RunWithSpeed_jednakamera>();
+}
 
 }  // namespace
 
