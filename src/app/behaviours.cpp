@@ -3,6 +3,8 @@
 #include "frontend/menus/ending/final_scene.h"
 #include "frontend/menus/ending/interstitial.h"
 #include "frontend/menus/main_menu/main_scene.h"
+#include "frontend/menus/map/level_map.h"
+#include "frontend/menus/overview/overview.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/screen_edge.h"
@@ -44,6 +46,7 @@ void addShop([[maybe_unused]] platform::Registry& registry) {}
 
 void addMenus(platform::Registry& registry) {
     using namespace menus;
+    registry.add<KameraMovement, AllMapsManageFull, OpeningClouds>();
     registry.add<MainScene, LastScene, ScenaReklama, ScreenEdge>();
 }
 
