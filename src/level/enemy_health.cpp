@@ -16,7 +16,6 @@ void EnemyHealth::describe(Type<EnemyHealth>& type) {
     type.field("barrel", &EnemyHealth::barrel);
     type.field("MaxHealth", &EnemyHealth::MaxHealth);
     type.operation("DealDamage", &EnemyHealth::DealDamage);
-    type.operation("ResetujBabuna", &EnemyHealth::ResetujBabuna);
 }
 
 void EnemyHealth::DealDamage(int Damage) {

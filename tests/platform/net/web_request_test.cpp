@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/net/loopback_server.h"
+#include "support/loopback_server.h"
 #include "support/test_game.h"
 
 namespace platform {

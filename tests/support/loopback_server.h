@@ -1,15 +1,18 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 /// A web server on this machine, for as long as it lives.
 ///
 /// GET /date answers "17/3/2021/9/5", /moved redirects there, /local redirects to a file, /long answers 100,000 bytes
-/// and /silent does not answer. POST /form echoes the file field "list" as "NAME:BYTES".
+/// and /silent, like every path below it, does not answer.
+/// POST /form echoes the file field "list" as "NAME:BYTES".
 class LoopbackServer {
 public:
-    LoopbackServer();
+    /// `pages` are further texts to answer a GET with, by path.
+    explicit LoopbackServer(const std::map<std::string, std::string>& pages = {});
     ~LoopbackServer();
 
     /// "http://127.0.0.1:PORT".

@@ -1,4 +1,4 @@
-#include "platform/net/loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <httplib.h>
 
@@ -13,14 +13,18 @@ struct LoopbackServer::State {
     std::thread thread;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(const std::map<std::string, std::string>& pages) : state_(std::make_unique<State>()) {
     setenv("no_proxy", "127.0.0.1", 1);
     httplib::Server& server = state_->server;
     server.Get("/date", [](const auto&, auto& reply) { reply.set_content("17/3/2021/9/5", "text/plain"); });
     server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/date"); });
     server.Get("/local", [](const auto&, auto& reply) { reply.set_redirect("file:///dev/null"); });
     server.Get("/long", [](const auto&, auto& reply) { reply.set_content(std::string(100'000, 'x'), "text/plain"); });
-    server.Get("/silent", [this](const auto&, auto&) { state_->closing.wait(); });
+    server.Get("/silent.*", [this](const auto&, auto&) { state_->closing.wait(); });
+    for (const auto& page : pages) {
+        server.Get(page.first,
+                   [text = page.second](const auto&, auto& reply) { reply.set_content(text, "text/plain"); });
+    }
     server.Post("/form", [](const auto& request, auto& reply) {
         const auto file = request.get_file_value("list");
         reply.set_content(file.filename + ":" + file.content, "text/plain");
