@@ -5,9 +5,10 @@ layout(location = 2) in vec4 color;
 
 uniform mat4 viewProjection;
 
-// The software rasteriser takes its fast path only for coordinates that are picked out of a wider input.
-out vec4 texel;
+// The software rasteriser's fast path takes the first input for the colour whatever the shader says, and takes
+// coordinates only when they are picked out of a wider input.
 out vec4 tint;
+out vec4 texel;
 
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);

@@ -2,8 +2,8 @@
 precision highp float;
 uniform highp sampler2D image;
 
+in vec4 tint;  // First: see flat.vert.
 in vec4 texel;
-in vec4 tint;
 out vec4 result;
 
 void main() {

@@ -78,12 +78,15 @@ bool Batcher::Batch::overlaps(const Box2& box) const {
 }
 
 Batcher::Batch& Batcher::chooseBatch(Texture* texture, Style style) {
+    // The earliest leaves the most room for what will be drawn over this piece.
+    Batch* earliest = nullptr;
     for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
         Batch& batch = batches_[batchCount_ - back];
         const float areaMadeDearer = batch.style < style ? batch.area : style < batch.style ? screenArea_.area() : 0;
-        if (batch.texture == texture && areaMadeDearer < kSmallArea) return batch;
+        if (batch.texture == texture && areaMadeDearer < kSmallArea) earliest = &batch;
         if (batch.overlaps(screenArea_)) break;
     }
+    if (earliest) return *earliest;
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
     batch.texture = texture;
