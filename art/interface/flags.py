@@ -98,6 +98,29 @@ def korea(p: Picture) -> None:
                            box(27 + 5 * i, -9, 3.4, 18) for i, gap in enumerate(broken)), "#222")
 
 
+def sweden(p: Picture) -> None:
+    bands(p, "#1d6fb8")
+    p.line("M38 0V76M0 38H108", GOLD, 14)
+
+
+def argentina(p: Picture) -> None:
+    bands(p, "#74b9ee", WHITE, "#74b9ee")
+    p.fill(star(54, 38, 11, 6.5, tips=12), "#f0a018")
+
+
+def croatia(p: Picture) -> None:
+    bands(p, RED, WHITE, NAVY)
+    shield = "M39 20H69V44Q69 58 54 59 39 58 39 44Z"
+    p.fill(shield, WHITE)
+    with p.inside(shield):
+        p.fill("".join(box(39 + 6 * x, 20 + 8 * y, 6, 8) for x in range(5) for y in range(5) if (x + y) % 2 == 0), RED)
+
+
+def japan(p: Picture) -> None:
+    bands(p, WHITE)
+    p.fill(circle(54, 38, 21), RED)
+
+
 FLAGS: list[Callable[[Picture], None]] = [
     world, britain, america, spain,
     lambda p: bands(p, WHITE, "#2458c4", RED),
@@ -113,8 +136,9 @@ FLAGS: list[Callable[[Picture], None]] = [
 
 def draw() -> None:
     cloth = box(0, 0, WIDTH, HEIGHT, 12)
-    for number, design in enumerate(FLAGS):
-        with Picture(f"Zastave/{number}", WIDTH + 12, HEIGHT + 12) as p, p.placed(6, 6):
+    corner_menu_flags = [(design.__name__, design) for design in (sweden, argentina, croatia, japan)]
+    for name, design in [*enumerate(FLAGS), *corner_menu_flags]:
+        with Picture(f"Zastave/{name}", WIDTH + 12, HEIGHT + 12) as p, p.placed(6, 6):
             p.fill(cloth, WHITE, outline=4.5)
             with p.inside(cloth):
                 design(p)

@@ -9,12 +9,14 @@ import argparse
 
 import apes
 import icons
+import menu_buttons
 import monkey
 import preview
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss}
+MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss,
+          "menu_buttons": menu_buttons.build}
 
 
 def main() -> None:
@@ -30,7 +32,7 @@ def main() -> None:
         Writer(model).write(ASSETS / "models" / f"{name}.glb")
         leaves = (part.child or part for part in model.parts)
         print(f"{name}, triangles:", ", ".join(f"{leaf.name} {len(leaf.mesh.faces)}" for leaf in leaves if leaf.mesh))
-        if options.preview:
+        if options.preview and model.clips:
             preview.draw(model, options.preview)
 
 

@@ -2,6 +2,12 @@
 
 #include "frontend/menus/ending/final_scene.h"
 #include "frontend/menus/ending/interstitial.h"
+#include "frontend/menus/legacy/corner_menu.h"
+#include "frontend/menus/legacy/docked_menu.h"
+#include "frontend/menus/legacy/island_screen.h"
+#include "frontend/menus/legacy/mesh_menu.h"
+#include "frontend/menus/legacy/ornaments.h"
+#include "frontend/menus/legacy/widgets.h"
 #include "frontend/menus/main_menu/main_scene.h"
 #include "frontend/menus/map/level_map.h"
 #include "frontend/menus/overview/overview.h"
@@ -48,6 +54,8 @@ void addMenus(platform::Registry& registry) {
     using namespace menus;
     registry.add<KameraMovement, AllMapsManageFull, OpeningClouds>();
     registry.add<MainScene, LastScene, ScenaReklama, ScreenEdge>();
+    registry.add<MainMenuManage, MainMenuManageFull, MainMenuManager, IslandHolderManager, KameraZoom>();
+    registry.add<NivoManager, RotateLogo, RotationInfinity, ButtonsScript, FadeText, ItemIndent>();
 }
 
 void addRunner(platform::Registry& registry) {

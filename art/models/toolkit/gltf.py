@@ -37,17 +37,19 @@ class Writer:
         self._known_accessors = {}
         self._gltf = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}], "nodes": [], "meshes": [],
                       "accessors": [], "bufferViews": []}
+        self._bones = model.rig.position if model.rig else {}
         used = {bone for part in model.parts if part.mesh for v in part.mesh.vertices for bone in v.weights}
-        self._joints = [bone for bone in model.rig.position if bone in used]
-        self._rest = model.rig.solve(model.clips[0].at(0))
+        self._joints = [bone for bone in self._bones if bone in used]
         self._bone_nodes = {}
 
     def write(self, path: Path) -> None:
-        self._add_skeleton()
+        if self._model.rig:
+            self._add_skeleton()
         for part in self._model.parts:
-            origin = Vector(part.at) - self._model.rig.position.get(part.bone, Vector())
+            origin = Vector(part.at) - self._bones.get(part.bone, Vector())
             self._add_part(part, self._bone_nodes.get(part.bone), origin)
-        self._add_clips()
+        if self._model.clips:
+            self._add_clips()
         self._gltf["buffers"] = [{"byteLength": len(self._data)}]
         text = json.dumps(self._gltf, separators=(",", ":")).encode()
         text += b" " * (-len(text) % 4)
@@ -87,8 +89,9 @@ class Writer:
 
     def _add_skeleton(self) -> None:
         rig = self._model.rig
+        rest = rig.solve(self._model.clips[0].at(0))
         for bone, parent in rig.parent.items():
-            node = {"name": bone, **self._properties(self._rest[bone])}
+            node = {"name": bone, **self._properties(rest[bone])}
             self._bone_nodes[bone] = self._add_node(node, self._bone_nodes.get(parent))
         binds = [Matrix.Translation(-rig.position[bone] * self._model.scale).transposed() for bone in self._joints]
         self._gltf["skins"] = [{"joints": [self._bone_nodes[bone] for bone in self._joints],

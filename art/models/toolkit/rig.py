@@ -156,7 +156,7 @@ class Part:
 @dataclass
 class Model:
     name: str
-    rig: Rig
+    rig: Rig | None  # None for a rigid model, which has no clips either.
     parts: list[Part]
     clips: list[Clip]  # The first one's first frame is the pose of the model at rest.
     scale: float = 1  # Applied to everything on export.

@@ -1,5 +1,6 @@
 #include "frontend/menus/main_menu/main_scene.h"
 
+#include "frontend/menus/sound_switches.h"
 #include "level/build_index.h"
 #include "level/interface/door.h"
 #include "level/loading/curtain.h"
@@ -9,7 +10,6 @@
 
 namespace menus {
 namespace {
-
 
 constexpr float kCurtainDelay = 0.25f;  ///< Seconds.
 constexpr float kLeavingTime = 1.1f;    ///< Seconds.
@@ -101,15 +101,15 @@ void MainScene::dispatch(const std::string& name) {
         {"Exit Button", &MainScene::quit},
         {"FreeCoins", &MainScene::openFreeCoins},
         {"Custumization", &MainScene::openWardrobe},
-        {"ButtonMusic", &MainScene::tapMusicButton, Command::kSilent},
-        {"ButtonSound", &MainScene::tapSoundButton, Command::kSilent},
+        {"ButtonMusic", &MainScene::flip<toggleMusicWithChime>, Command::kSilent},
+        {"ButtonSound", &MainScene::flip<toggleSoundWithChime>, Command::kSilent},
         {"ButtonSettings", &MainScene::openSettings, Command::kSilent},
         {"Zastava", &MainScene::openLanguagesFromFlag},
         {"BackButtonSettings", &MainScene::stepBackInSettings},
         {"BackButtonLeaderboard", &MainScene::closeLeaderboard},
         {"1 Language", &MainScene::openLanguagesFromRows},
-        {"2 Music", &MainScene::toggleMusic},
-        {"3 Sound", &MainScene::toggleSound},
+        {"2 Music", &MainScene::flip<toggleMusic>},
+        {"3 Sound", &MainScene::flip<toggleSound>},
         {"4 Reset Progres", &MainScene::tapResetProgress},
         {"5 Reset Tutorials", &MainScene::tapResetTutorials},
         {"ButtonCollect", &MainScene::tapCollect},
@@ -156,10 +156,8 @@ void MainScene::quit() {
     game().requestQuit();
 }
 
-void MainScene::openFreeCoins() {
-}
+void MainScene::openFreeCoins() {}
 
-void MainScene::openWardrobe() {
-}
+void MainScene::openWardrobe() {}
 
 }  // namespace menus

@@ -69,10 +69,13 @@ private:
     void openLanguagesFromRows();
     void stepBackInSettings();
     void closeLeaderboard();
-    void toggleMusic();
-    void toggleSound();
-    void tapMusicButton();
-    void tapSoundButton();
+
+    template <void (*toggle)()>
+    void flip() {
+        toggle();
+        showSwitches();
+    }
+
     void showSwitches();
     void tapResetProgress();
     void tapResetTutorials();

@@ -94,33 +94,6 @@ void MainScene::OcistiLeaderboard() {
     for (const Object* row : leaderboardRows()) row->child("Friend/LeaderboardYou").get<Renderer>().setEnabled(false);
 }
 
-void MainScene::toggleMusic() {
-    PlaySounds::musicOn = !PlaySounds::musicOn;
-    PlaySounds::storeSwitches();
-    showSwitches();
-    if (PlaySounds::musicOn) {
-        PlaySounds::Play_BackgroundMusic_Menu();
-    } else {
-        PlaySounds::Stop_BackgroundMusic_Menu();
-    }
-}
-
-void MainScene::toggleSound() {
-    PlaySounds::soundOn = !PlaySounds::soundOn;
-    PlaySounds::storeSwitches();
-    showSwitches();
-}
-
-void MainScene::tapMusicButton() {
-    toggleMusic();
-    if (PlaySounds::musicOn) playSound(PlaySounds::Play_Button_MusicOn);
-}
-
-void MainScene::tapSoundButton() {
-    toggleSound();
-    playSound(PlaySounds::Play_Button_SoundOn);
-}
-
 void MainScene::showSwitches() {
     showMark(*SettingsObjects.at(kMusicRow), !PlaySounds::musicOn);
     showMark(*SettingsObjects.at(kSoundRow), !PlaySounds::soundOn);

@@ -17,10 +17,6 @@ constexpr float kZoomPerPixel = 0.035f;
 constexpr float kLeastPinch = 1;          ///< Pixels a frame.
 constexpr float kMinPinchSpeed = 0.001f;  ///< Pixels a second.
 
-bool movesFastEnough(const Touch& touch) {
-    return glm::length(touch.movement) > kMinPinchSpeed * touch.deltaTime;
-}
-
 }  // namespace
 
 void MapCamera::attach(const Corners& mapCorners) {
@@ -41,8 +37,7 @@ void MapCamera::update(Behaviour& owner, bool free) {
     const std::vector<Touch>& touches = input().touches();
     if (touches.size() == 2) {
         zoom = true;
-        const bool bothMove = touches[0].phase == Touch::Phase::Moved && touches[1].phase == Touch::Phase::Moved;
-        if (bothMove && free) pinch(touches[0], touches[1]);
+        if (const std::optional<Pinch> fingers = Pinch::current(); fingers && free) pinch(*fingers);
     }
     if (zoom && touches.empty()) endZoom(owner);
 
@@ -81,10 +76,9 @@ void MapCamera::glide() {
     rig().setPosition({boundX(to.x), kGroundY, boundVertical(to.z)});
 }
 
-void MapCamera::pinch(const Touch& first, const Touch& second) {
-    if (!movesFastEnough(first) && !movesFastEnough(second)) return;
-    const Vec2 span = first.position - second.position;
-    const float spread = glm::length(span) - glm::length(span - first.movement + second.movement);
+void MapCamera::pinch(const Pinch& fingers) {
+    if (fingers.fasterSpeed <= kMinPinchSpeed) return;
+    const float spread = fingers.touchDelta;
     if (spread > -kLeastPinch && spread <= kLeastPinch) return;
     camera->size = clamp(camera->size - spread * kZoomPerPixel, kClosestSize, kWidestSize);
 
@@ -99,7 +93,9 @@ void MapCamera::endZoom(Behaviour& owner) {
         const Vec3 toTop = top - camera->viewportToWorld({side, 1, 0});
         const bool edgeShows = side == 0 ? toBottom.x > 0 : toBottom.x < 0;
         if (!edgeShows) return;
-        owner.startRoutine(PostaviKameruUGranice(toTop.y < 0 ? toTop : toBottom.y > 0 ? toBottom : kRight * toBottom.x));
+        owner.startRoutine(PostaviKameruUGranice(toTop.y < 0      ? toTop
+                                                 : toBottom.y > 0 ? toBottom
+                                                                  : kRight * toBottom.x));
     };
     slideBack(0, corners.doleLevo, corners.goreLevo);
     slideBack(1, corners.doleDesno, corners.goreDesno);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/menus/common.h"
+#include "frontend/menus/pinch.h"
 
 namespace menus {
 
@@ -33,7 +34,7 @@ private:
     void measureBounds();
     void drag();
     void glide();
-    void pinch(const Touch& first, const Touch& second);
+    void pinch(const Pinch& fingers);
     void endZoom(Behaviour& owner);
 
     /// "Put the camera within the bounds": slides it by the x and y of `rez`.
