@@ -4,7 +4,7 @@ import terrain
 from nature import *
 
 PALETTE = terrain.Palette("#86d145", "#f6df9a", "#27b7e6", "#e9fcff", "#c98f52", "#f3cf85", WOOD,
-                          terrain.blades, terrain.grains)
+                          terrain.blades, terrain.grains, "#a2e055")
 
 
 def banana_tree() -> str:
@@ -59,6 +59,8 @@ def lagoon() -> str:
 
 
 PROPS = {
+    **road_ends(BERRY),
+    "drift": centred(32, 32, petal("#fff7d6")),
     "palm": standing(164, 190, palm()),
     "banana_tree": standing(136, 166, banana_tree()),
     "mango_tree": standing(132, 168, tree("#4fb63a", fruit=MANGO)),

@@ -4,7 +4,7 @@ import terrain
 from nature import *
 
 PALETTE = terrain.Palette("#e6f3fc", "#a9e0f7", "#2a78c4", "#dff6ff", "#7cc6ee", "#b4c4e6", "#a9805a",
-                          terrain.drifts, terrain.glints)
+                          terrain.drifts, terrain.glints, "#fbfeff")
 SNOW, ICE, SLATE = "#fbfeff", "#8fdcfa", "#8b9bb8"
 
 
@@ -69,12 +69,19 @@ def iceberg() -> str:
         shape("M-1-73L21-43L33-46L47-2L10 3L12-34Z", ICE, 0)
 
 
+def snowflake() -> str:
+    arms = "M0-12V12M-10.4-6L10.4 6M-10.4 6L10.4-6"
+    return line(arms, "#8fc4ee", 6.5) + line(arms, WHITE, 3.5)
+
+
 def floe() -> str:
     slab = "M-44-12L-24-26H22L46-12L30 0H-28Z"
     return ripple(50) + at(0, 6, shape(slab, ICE, 3)) + at(0, -2, shape(slab, SNOW, 3)) + at(0, -14, penguin(), 0.8)
 
 
 PROPS = {
+    **road_ends(BERRY),
+    "drift": centred(32, 32, snowflake()),
     "pine": standing(100, 138, pine("#2f8f7a")),
     "spruce": standing(100, 138, pine("#3f7fb0")),
     "crystals": standing(88, 88, crystals(ICE)),

@@ -4,7 +4,7 @@ import terrain
 from nature import *
 
 PALETTE = terrain.Palette("#3fa24a", "#2a7d48", "#18a5a0", "#d6fbee", "#7d6a55", "#d2a468", "#9a6234",
-                          terrain.blades, terrain.blades)
+                          terrain.blades, terrain.blades, "#5fbe4c")
 DEEP, MOSS, STONE = "#1f8f4e", "#7ccb3e", "#8d9598"
 
 
@@ -80,6 +80,8 @@ def swamp() -> str:
 
 
 PROPS = {
+    **road_ends(MANGO),
+    "drift": centred(32, 32, petal("#b8f05a")),
     "vine_tree": standing(132, 168, vine_tree()),
     "lime_tree": standing(132, 168, tree("#62bd3c", "#7a4b2c", "#b05be0")),
     "palm": standing(164, 190, palm("#2aa85a")),

@@ -132,3 +132,18 @@ def sailboat(sail: str) -> str:
         shape("M-6-90Q-30-62-38-34H-6Z", lit(sail), 3)
     return ripple(52) + mast + shape("M-52-26H54Q46 2 26 3H-28Q-46 0-52-26Z", lit(WOOD)) + \
         line("M-44-14H46", dark(WOOD))
+
+
+def petal(colour: str) -> str:
+    return shape("M-14 0Q-2-13 14 0Q-2 13-14 0Z", dark(colour, 0.25), 0) + shape("M-11 0Q-2-9 11 0Q-2 9-11 0Z", colour, 0)
+
+
+def road_ends(cloth: str) -> dict[str, Picture]:
+    """The signpost where a world's road begins and the flag where it ends."""
+    board = shape("M-40-84H22L46-63L22-42H-40Z", lit("#e0a55c")) + at(-4, -61, banana(), 0.95)
+    signpost = shadow(28) + box(-7, -96, 14, 98, lit(WOOD)) + at(0, 0, board, turn=-4)
+    banner = shape("M-26-168Q0-182 22-168T70-168L56-138L70-108Q46-94 22-108T-26-108Z", lit(cloth)) + \
+        at(14, -141, star(19, lit(BANANA), 3))
+    flag = shadow(44, -28) + oval(-28, -6, 32, 13, lit("#cfc6b4")) + banner + limb("M-28-10V-176", PARCHMENT, 5) + \
+        disc(-28, -182, 9, lit(BANANA), 3)
+    return {"signpost": standing(104, 122, signpost), "flag": standing(152, 214, flag)}

@@ -72,7 +72,10 @@ def shop_hut() -> str:
 
 
 def rays() -> str:
-    return faded(0.55, "".join(at(0, 0, shape("M0 0L-13-76Q0-80 13-76Z", "#fff3a0", 0), turn=36 * i) for i in range(10)))
+    fading = ('<radialGradient id="fading" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="79">'
+              '<stop offset=".45" stop-color="#fff3a0"/><stop offset="1" stop-color="#ffd43b" stop-opacity="0"/>'
+              '</radialGradient>\n')
+    return fading + "".join(at(0, 0, shape("M0 0L-14-78H14Z", "url(#fading)", 0), turn=36 * i) for i in range(10))
 
 
 PICTURES = {

@@ -4,7 +4,7 @@ import terrain
 from nature import *
 
 PALETTE = terrain.Palette("#e9c354", "#dc9a52", "#2fb5c4", "#e6fbf4", "#c0683c", "#fbe7b4", "#a9683a",
-                          terrain.blades, terrain.cracks)
+                          terrain.blades, terrain.cracks, "#cfcb55")
 OLIVE, CLAY = "#8fb537", "#cf7a45"
 
 
@@ -76,6 +76,8 @@ def waterhole() -> str:
 
 
 PROPS = {
+    **road_ends(LAGOON),
+    "drift": centred(32, 32, petal("#fff0b8")),
     "acacia": standing(168, 156, acacia()),
     "baobab": standing(144, 170, baobab()),
     "mound": standing(80, 96, mound()),

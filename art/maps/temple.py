@@ -4,7 +4,7 @@ import terrain
 from nature import *
 
 PALETTE = terrain.Palette("#9dbb6a", "#d8c9a2", "#4a8fdc", "#e8f2ff", "#a39684", "#ead9ae", "#b5a892",
-                          terrain.blades, terrain.flagstones, paved=True)
+                          terrain.blades, terrain.flagstones, "#b5d27a", paved=True)
 STONE, JADE, MOSS = "#dcc492", "#35b99a", "#6fae3a"
 
 
@@ -77,6 +77,8 @@ def fountain() -> str:
 
 
 PROPS = {
+    **road_ends(JADE),
+    "drift": centred(32, 32, petal("#ffb7d9")),
     "blossom_tree": standing(132, 168, tree("#f79ac0", "#7a4b3c", WHITE)),
     "cypress": standing(68, 148, cypress()),
     "column": standing(76, 128, column(92)),

@@ -21,7 +21,9 @@ class Palette:
     bridge: str
     ground_mark: Mark
     patch_mark: Mark
+    hill: str
     paved: bool = False
+    molten: bool = False
 
 
 def blades(colour: str) -> str:
@@ -54,6 +56,11 @@ def glints(_: str) -> str:
 
 def waves(colour: str) -> str:
     return line("M-18 0q9 7 18 0q9 7 18 0", light(colour, 0.35), 3)
+
+
+def crust(colour: str) -> str:
+    return shape("M-24 0L-12-9L10-10L24-1L13 8L-11 9Z", light(colour, 0.25), 0) + \
+        shape("M-18-1L-9-7L8-8L18-2L10 4L-8 5Z", dark(colour, 0.22), 0)
 
 
 def _wrapped(x: float, y: float, reach: float, body: str) -> str:
@@ -91,23 +98,38 @@ def _strip(height: int, body: str) -> Picture:
     return Picture(TILE, height, body, (0, height / 2), ' data-tile="true"')
 
 
+def _rock_face(colour: str, half: float) -> str:
+    body, x = "", 0
+    for i, width in enumerate((38, 28, 44, 30, 42, 34, 40)):
+        tone, crack = (colour, dark(colour, 0.12), light(colour, 0.12))[i % 3], half * (0.3 + i % 3 / 5)
+        body += box(x + 1.5, -half, width - 3, 2 * half, tone, 9, 0)
+        body += line(f"M{x + 8} {crack:.3g}h{width - 22}M{x + 8} {-crack:.3g}h{width - 22}", dark(tone, 0.2))
+        x += width
+    return body
+
+
 def coast(palette: Palette) -> Picture:
     """The cliff face with foam and shallows on either side; the land hides the inner half."""
     body = faded(0.3, _band(88, 7, 128, light(palette.foam, 0.1))) + _band(59, 6, 64, palette.foam)
     body += _band(47, 0, 64, INK) + _band(43, 0, 64, dark(palette.cliff, 0.35))
-    x = 0
-    for i, width in enumerate((38, 28, 44, 30, 42, 34, 40)):
-        tone = (palette.cliff, dark(palette.cliff, 0.12), light(palette.cliff, 0.12))[i % 3]
-        body += box(x + 1.5, -41, width - 3, 82, tone, 9, 0)
-        body += line(f"M{x + 8} {12 + i % 3 * 8}h{width - 22}M{x + 8} {-12 - i % 3 * 8}h{width - 22}", dark(tone, 0.2))
-        x += width
-    return _strip(192, body)
+    return _strip(192, body + _rock_face(palette.cliff, 41))
 
 
 def rim(palette: Palette) -> Picture:
     """The turf that overhangs the cliff."""
     return _strip(56, _band(22, 6, 32, INK) + _band(18, 6, 32, light(palette.ground, 0.35))
                   + _band(10, 4, 64, palette.ground))
+
+
+def ledge(palette: Palette) -> Picture:
+    """The face of a hill and the shade at its foot."""
+    body = faded(0.16, _band(44, 3, 128, "#10142c")) + _band(34, 0, 64, INK) + _band(31, 0, 64, dark(palette.cliff, 0.3))
+    return _strip(96, body + _rock_face(palette.cliff, 29))
+
+
+def brow(palette: Palette) -> Picture:
+    """The turf that overhangs a hill's face."""
+    return _strip(40, _band(15, 4, 32, INK) + _band(11.5, 4, 32, light(palette.hill, 0.4)) + _band(6, 3, 64, palette.hill))
 
 
 def verge(palette: Palette) -> Picture:
@@ -143,5 +165,7 @@ def bridge(palette: Palette) -> Picture:
 
 def tiles(palette: Palette) -> dict[str, Picture]:
     return {"ground": fill(palette.ground, palette.ground_mark), "patch": fill(palette.patch, palette.patch_mark),
-            "water": fill(palette.water, waves, 3), "coast": coast(palette), "rim": rim(palette),
+            "hill": fill(palette.hill, palette.ground_mark), "ledge": ledge(palette), "brow": brow(palette),
+            "water": fill(palette.water, crust, 2) if palette.molten else fill(palette.water, waves, 3),
+            "coast": coast(palette), "rim": rim(palette),
             "verge": verge(palette), "road": road(palette), "bridge": bridge(palette)}

@@ -4,7 +4,7 @@ import terrain
 from nature import *
 
 PALETTE = terrain.Palette("#6f5a68", "#4b3b4e", "#f4621f", "#ffd84a", "#4a3848", "#c9a58f", "#7a6a72",
-                          terrain.cracks, terrain.embers, paved=True)
+                          terrain.cracks, terrain.embers, "#8c7280", paved=True, molten=True)
 BASALT, LAVA, BONE, SMOKE = "#857a92", "#ff7a1f", "#f3e7d0", "#b7aab8"
 
 
@@ -70,6 +70,8 @@ def lava_pool() -> str:
 
 
 PROPS = {
+    **road_ends(LAVA),
+    "drift": centred(32, 32, faded(0.35, disc(0, 0, 15, LAVA)) + disc(0, 0, 8, LAVA) + disc(0, 0, 5, BANANA)),
     "dead_tree": standing(108, 140, dead_tree()),
     "basalt": standing(104, 116, basalt()),
     "vent": standing(88, 116, vent()),

@@ -7,6 +7,7 @@ from itertools import accumulate, pairwise, product
 from typing import Callable, Iterable, Iterator
 
 CELL = 0.5
+SMOOTHING_PASSES = 4
 Cell = tuple[int, int]
 
 
@@ -111,8 +112,16 @@ class Field(dict[Cell, float]):
                 edge = following.pop(edge)
             loop.append(loop[0])
             if area(loop) >= least_area:
-                loops.append(Line(loop).every(0.6)[:-1])
+                loops.append(rounded(loop))
         return loops
+
+
+def rounded(loop: list[complex]) -> list[complex]:
+    """A closed loop as evenly spaced points, without a turn so sharp that a ribbon along it would fold."""
+    points = Line(loop).every(0.6)[:-1]
+    for _ in range(SMOOTHING_PASSES):
+        points = [(a + 2 * b + c) / 4 for a, b, c in zip(points[-1:] + points, points, points[1:] + points[:1])]
+    return Line(points + points[:1]).every(0.5)[:-1]
 
 
 def area(loop: Iterable[complex]) -> float:

@@ -4,7 +4,8 @@ import math
 from pathlib import Path
 
 from map_geometry import Line
-from map_layout import PIXELS_PER_UNIT, Layout, Planner, Prop
+from map_layout import HILL_HEIGHT, PIXELS_PER_UNIT, Layout, Prop
+from map_planner import Planner
 
 WORLDS = ["banana", "savanna", "jungle", "temple", "volcano", "ice"]
 SOURCES = ["maps/*.toml"] + [f"images/maps/{world}/*.svg" for world in WORLDS]
@@ -16,7 +17,7 @@ CLIFF_DROP = 0.5j
 SEA_MARGIN = 18  # Enough for the widest view while a pinch has pulled it past the map's end.
 
 # Depths in the picture. The ground passes through depth y at height y, so all of these lie behind the figure.
-CARD_DEPTH, PROP_DEPTH, TERRAIN_DEPTH = 14, 18, 22
+CARD_DEPTH, WEATHER_DEPTH, PROP_DEPTH, TERRAIN_DEPTH = 14, 16, 18, 22
 
 
 def xy(point: complex) -> str:
@@ -61,6 +62,9 @@ def terrain(layout: Layout) -> list[str]:
         "Land": [polygon("ground", coast) for coast in layout.coasts],
         "Verge": [ribbon("verge", patch, 40, True) for patch in layout.patches],
         "Patch": [polygon("patch", patch) for patch in layout.patches],
+        "Ledge": [ribbon("ledge", [point - HILL_HEIGHT / 2 for point in hill], 96, True) for hill in layout.hills],
+        "Brow": [ribbon("brow", hill, 40, True) for hill in layout.hills],
+        "Hill": [polygon("hill", hill) for hill in layout.hills],
         "Side Road": [ribbon("road", Line.through([layout.cards[chest.level - 1], chest.gate, chest.foot]).every(0.4), 60)
                       for chest in layout.chests],
         "Road": [ribbon("road", road.every(0.5), 88) for road in layout.roads],
@@ -79,11 +83,17 @@ def prop(layout: Layout, item: Prop, extra: str = "") -> str:
             f'<Sprite image="maps/{layout.name}/{item.image}"{flip}/>{extra}</object>')
 
 
+def weather(layout: Layout) -> str:
+    """What drifts through the air all over the map."""
+    return (f'<object name="Weather" prefab="maps/weather" image="maps/{layout.name}/drift" width="{layout.width}" '
+            f'heading="{layout.source["wind"]}" position="{layout.width / 2} 0 {WEATHER_DEPTH}"/>')
+
+
 def scenery(layout: Layout) -> list[str]:
     """Everything that is only looked at."""
     bobbing = [prop(layout, item, f'<Animator file="ui/bob" speed="{item.scale:.2f}"/>' if item.bobs else "")
                for item in layout.afloat]
-    return terrain(layout) + [prop(layout, item) for item in layout.props] + bobbing
+    return terrain(layout) + [prop(layout, item) for item in layout.props] + bobbing + [weather(layout)]
 
 
 def cards(layout: Layout) -> list[str]:
