@@ -75,7 +75,8 @@ void Manage::homeAfterFailure() {
 void Manage::mapAfterWin() {
     playSound(PlaySounds::Play_Button_GoBack);
     advanceTutorial();
-    if (StagesParser::atLastLevel()) return leaveFor(kFinalScene);
+    // In a bonus level the cursors still stand on the level that was played before it.
+    if (!StagesParser::bonusLevel && StagesParser::atLastLevel()) return leaveFor(kFinalScene);
     moveOnToOpenedWorld();
     leaveFor(kOverviewScene);
 }

@@ -106,6 +106,7 @@ void Manage::onStart() {
     winHolder->setActive(false);
 
     if (!LevelAssembly::current) MissionManager::setLevelMissions();
+    threeMissions = MissionManager::NumberOfQuests == 3;
     fitDisplayToScreen();
     if (scenes().currentName() == "_Tutorial Level" && prefs().has("VecPokrenuto")) {
         find("Banana_collect_Holder").setActive(false);
@@ -135,17 +136,21 @@ void Manage::writeTexts() {
 }
 
 void Manage::fitDisplayToScreen() {
+    fittedScreen = screenSize();
+    const bool crowded = threeMissions && guiCamera->aspect() <= kNarrowAspect;
     Object& display = child("Gameplay Scena Interface");
-    if (guiCamera->aspect() <= kNarrowAspect && MissionManager::NumberOfQuests == 3) {
-        display.setLocalScale(Vec3(0.91f));
-        display.setLocalPosition({-1.2f, 13.5f, 5});
-        display.child("_TopMissions").setLocalPosition({1.6f, 0, 0});
-    }
+    display.setLocalScale(Vec3(crowded ? 0.91f : 1));
+    display.setLocalPosition({crowded ? -1.2f : 0, 13.5f, 5});
+    display.child("_TopMissions").setLocalPosition({crowded ? 1.6f : 0, 0, 0});
     display.child("_TopLeft").setX(guiCamera->viewportToWorld({0, 0, 0}).x);
     display.child("_TopRight").setX(guiCamera->viewportToWorld({1, 1, 0}).x);
 }
 
 void Manage::onUpdate() {
+    if (screenSize() != fittedScreen) {
+        Camera::main().size = viewSizeFor(Camera::main().aspect());
+        fitDisplayToScreen();
+    }
     if (!StagesParser::bossStage) startPlay();
     runClock();
     if (leaving) return pressedButton.release();

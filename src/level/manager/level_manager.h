@@ -145,6 +145,9 @@ private:
     Popup pausePopup, keepPlayingPopup, ratePopup;
     PopupState makniPopup = PopupState::None;  ///< "Take the popup away".
 
+    glm::ivec2 fittedScreen{0};  ///< The screen size that the display is laid out for.
+    bool threeMissions = false;
+
     std::string clickedItem;
     PressFeedback pressedButton;
 

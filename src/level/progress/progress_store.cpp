@@ -50,7 +50,9 @@ bool StagesParser::worldEarned(int world) {
 
 void StagesParser::openEarnedWorlds() {
     for (int world = 0; world < totalSets; ++world) {
-        if (worldEarned(world)) unlockedWorlds[world] = true;
+        if (!worldEarned(world)) continue;
+        unlockedWorlds[world] = true;
+        openLevel(levelSlot(world, 0));  // No result will, now that the world is open.
     }
 }
 

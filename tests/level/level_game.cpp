@@ -1,0 +1,91 @@
+#include "level/level_game.h"
+
+#include "level/texts/languages.h"
+
+namespace level {
+namespace {
+
+constexpr std::string_view kLevel = R"(<scene>
+  <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera layers="Default"/></object>
+  <object name="Interface" prefab="level/interface"/>
+</scene>)";
+
+std::string missionRecord(const std::map<MissionKind, int>& targets, int score, std::string_view description) {
+    std::string values;
+    for (int kind = 0; kind < kMissionKindCount; ++kind) {
+        const auto target = targets.find(static_cast<MissionKind>(kind));
+        values += fmt::format("<v>{}</v>", target == targets.end() ? 0 : target->second);
+    }
+    values += fmt::format("<v>{}</v>", score);
+    for (const std::string_view code : kLanguageCodes) values += fmt::format("<v>{}{}</v>", description, code);
+    return fmt::format("<mission>{}</mission>", values);
+}
+
+}  // namespace
+
+void StandIn::onCreate() {
+    Hero::current = this;
+    LevelAssembly::current = this;
+}
+
+LevelGame::LevelGame(LevelSetUp setUp) : setUp(setUp) {
+    for (const Scenes::Entry& scene : scenes().list()) {
+        const bool replaced = scene.index != 0 && !contains(scene.file, "extras/") && scene.name != "LoadingScene";
+        if (replaced)
+            addAsset(scene.file, scene.name.ends_with("Banana") && scene.index >= kLevelScene ? kLevel : "<scene/>");
+    }
+    const std::string record = missionRecord(setUp.targets, setUp.threeStarScore, setUp.description);
+    std::string table;
+    for (int level = 0; level < kLevelCount; ++level) table += record;
+    addAsset("Missions.xml", fmt::format("<missions>{}{}</missions>", table, missionRecord({}, 0, "Bonus")));
+}
+
+void LevelGame::start() {
+    if (!StagesParser::Instance()) {
+        if (!prefs().has("OdgledaoTutorial")) prefs().setText("OdgledaoTutorial", "2#2");
+        boot();
+    }
+    StagesParser::currentLevel = setUp.level;
+    StagesParser::currSetIndex = (setUp.level - 1) / kStagesPerWorld;
+    StagesParser::currStageIndex = (setUp.level - 1) % kStagesPerWorld;
+    StagesParser::bonusLevel = setUp.bonus;
+    StagesParser::bonusID = 3;
+    scenes().load(kLevelScene);
+    frames();
+    if (setUp.withHero) standIn = createObject("Hero").add<StandIn>();
+    wait(1);
+}
+
+void LevelGame::win(int points, float seconds) {
+    Manage::addPoints(points);
+    manager().aktivnoVreme = seconds;
+    manager().ShowWinScreen();
+    run("until tappable \"Button Next_Win\" true within 15\nwait 1.5");
+}
+
+int LevelGame::leaveBy(std::string_view button) {
+    const Ref<Manage> left = Manage::Instance();
+    driver::tap(button);
+    return driver::waitUntil([&] { return !left; }, 2) ? scenes().currentIndex() : -1;
+}
+
+int LevelGame::logged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(log(), [&](const std::string& line) { return contains(line, text); }));
+}
+
+std::string levelsWon(const std::vector<int>& stars) {
+    std::vector<std::string> records;
+    for (int slot = 0; slot < kLevelCount; ++slot) {
+        const bool open = slot == std::ssize(stars) && (slot == 0 || slot % kStagesPerWorld != 0);
+        records.push_back(slot < std::ssize(stars) ? fmt::format("{}#{}#100", slot + 1, stars[slot])
+                                                   : fmt::format("{}#{}#0", slot + 1, open ? 0 : -1));
+    }
+    return join(records, "_");
+}
+
+std::string storedRecord(int level) {
+    return split(prefs().getText("AllLevels"), '_').at(level - 1);
+}
+
+}  // namespace level
