@@ -1,5 +1,7 @@
 #include "app/behaviours.h"
 
+#include "app/showcase.h"
+
 #include "frontend/menus/ending/final_scene.h"
 #include "frontend/menus/ending/interstitial.h"
 #include "frontend/menus/legacy/corner_menu.h"
@@ -72,6 +74,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
+    registry.add<Showcase>();
     return registry;
 }
 
