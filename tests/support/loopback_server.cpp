@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 struct LoopbackServer::State {
@@ -11,6 +12,8 @@ struct LoopbackServer::State {
     std::latch closing{1};
     int port = 0;
     std::thread thread;
+    std::mutex mutex;  ///< Guards `uploads`.
+    std::vector<Upload> uploads;
 };
 
 LoopbackServer::LoopbackServer(const std::map<std::string, std::string>& pages) : state_(std::make_unique<State>()) {
@@ -24,6 +27,12 @@ LoopbackServer::LoopbackServer(const std::map<std::string, std::string>& pages) 
     for (const auto& page : pages) {
         server.Get(page.first,
                    [text = page.second](const auto&, auto& reply) { reply.set_content(text, "text/plain"); });
+        server.Post(page.first, [this, text = page.second](const auto& request, auto& reply) {
+            const std::scoped_lock lock(state_->mutex);
+            for (const auto& [field, file] : request.files)
+                state_->uploads.push_back({field, file.filename, file.content});
+            reply.set_content(text, "text/plain");
+        });
     }
     server.Post("/form", [](const auto& request, auto& reply) {
         const auto file = request.get_file_value("list");
@@ -43,4 +52,9 @@ LoopbackServer::~LoopbackServer() {
 
 std::string LoopbackServer::host() const {
     return "http://127.0.0.1:" + std::to_string(state_->port);
+}
+
+std::vector<LoopbackServer::Upload> LoopbackServer::uploads() const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->uploads;
 }

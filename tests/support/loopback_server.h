@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// A web server on this machine, for as long as it lives.
 ///
@@ -11,12 +12,23 @@
 /// POST /form echoes the file field "list" as "NAME:BYTES".
 class LoopbackServer {
 public:
-    /// `pages` are further texts to answer a GET with, by path.
+    struct Upload {
+        std::string field;
+        std::string fileName;
+        std::string bytes;
+
+        bool operator==(const Upload&) const = default;
+    };
+
+    /// `pages` are further texts to answer a GET or a POST with, by path.
     explicit LoopbackServer(const std::map<std::string, std::string>& pages = {});
     ~LoopbackServer();
 
     /// "http://127.0.0.1:PORT".
     std::string host() const;
+
+    /// The files posted to `pages` so far.
+    std::vector<Upload> uploads() const;
 
 private:
     struct State;
