@@ -1,21 +1,98 @@
 """The mission table: one record for each level, and a last one without targets for the bonus levels."""
 
+import itertools
+import random
 from pathlib import Path
+from typing import Iterator
+from xml.sax.saxutils import escape
 
-SOURCES: list[str] = []
+import languages
+import mission_tuning as tuning
+from mission_tuning import KINDS, Kind
 
-LEVELS = 396
-LANGUAGES = 15
+SOURCES = languages.SOURCES
+
+SEED = 7  # Another seed deals every level other missions.
+SHUFFLE = 6  # Levels by which a kind may come round before its turn.
+
+Missions = dict[Kind, int]
+"""A level's targets, in the order of KINDS."""
 
 
-def record(level: int, coins: int) -> str:
+def on_curve(curve: list[tuple[int, float]], level: int) -> float:
+    """The curve's value at a level that it spans."""
+    (start, low), (end, high) = next(pair for pair in itertools.pairwise(curve) if level <= pair[1][0])
+    return low + (high - low) * (level - start) / (end - start)
+
+
+def deal_kinds() -> Iterator[list[Kind]]:
+    """The kinds of each level in turn, favouring those that have waited longest."""
+    dice = random.Random(SEED)
+    last_seen: dict[Kind, int] = {}
+    for level in range(1, tuning.LEVELS + 1):
+        chosen = [kind for kind in KINDS if kind.debut == level]
+        if not chosen:
+            count = min(int(on_curve(tuning.MISSION_COUNT, level) + dice.random() + dice.random() - 0.5), 3)
+            by_family: dict[str, Kind] = {}
+            for kind in sorted(last_seen, key=lambda kind: last_seen[kind] + SHUFFLE * dice.random()):
+                if last_seen[kind] < level - 1:
+                    by_family.setdefault(kind.family, kind)
+            chosen = list(by_family.values())[: max(count, 1)]
+        last_seen |= dict.fromkeys(chosen, level)
+        yield sorted(chosen, key=KINDS.index)
+
+
+def enemy_chance(level: int) -> float:
+    """As the level assembly works it out on the first tour."""
+    cycle, within = divmod(level - 1, tuning.LEVELS_PER_DIFFICULTY_CYCLE)
+    difficulty = cycle + within // tuning.LEVELS_PER_DIFFICULTY
+    return tuning.ENEMY_CHANCES[min(difficulty, len(tuning.ENEMY_CHANCES) - 1)]
+
+
+def offered(kind: Kind, level: int, pieces: float, target: int = 0) -> float:
+    """How many of a kind so many pieces hold, in a level that asks for `target` of them."""
+    placed = target * min(pieces / tuning.QUOTA_PIECES, 1) if kind.quota else 0
+    return placed + pieces * (kind.fixed + kind.in_slots * enemy_chance(level))
+
+
+def target_of(kind: Kind, level: int, mission_count: int) -> int:
+    """The most that ordinary play gets in the level's time."""
+    pieces = on_curve(tuning.SECONDS, level) * tuning.RUNNING_SPEED / tuning.PIECE_LENGTH
+    pieces *= tuning.EFFORT_BY_COUNT[mission_count]
+    if kind.quota:
+        quotas = range(1, tuning.QUOTA_PIECES + 1)
+        return max((n for n in quotas if offered(kind, level, pieces, n) * kind.ordinary >= n), default=1)
+    target = max(round(offered(kind, level, pieces) * kind.ordinary / kind.step), 1) * kind.step
+    return max(target, tuning.LEAST_METRES) if kind.name == "distance" else target
+
+
+def three_star_score(level: int, missions: Missions) -> int:
+    """Most of what good play gathers, asked for or not, until it has done the missions."""
+    pieces = 1.0
+    while any(offered(kind, level, pieces, target) * kind.good < target for kind, target in missions.items()):
+        pieces += 0.1
+    points = sum(offered(kind, level, pieces, missions.get(kind, 0)) * kind.good * kind.points for kind in KINDS)
+    if any(kind.name == "distance" for kind in missions):
+        points += pieces * tuning.METRES_PER_PIECE * tuning.POINTS_PER_METRE
+    return round(points * on_curve(tuning.THREE_STAR_SHARE, level) / tuning.SCORE_STEP) * tuning.SCORE_STEP
+
+
+def record(level: int, missions: Missions, score: int, wordings: list[dict[str, str]]) -> str:
     """Thirteen targets, the three-star score and the descriptions, which the game reads by position."""
-    targets = [0] * 7 + [coins] + [0] * 5
-    description = f"Collect {coins} coins" if coins else ""
-    values = [*targets, coins * 20, *[description] * LANGUAGES]
-    return f'<mission level="{level}" hero="runner">{"".join(f"<v>{value}</v>" for value in values)}</mission>'
+    fields = [(kind.name, missions.get(kind, 0)) for kind in KINDS] + [("points", score)]
+    for code, wording in zip(languages.CODES, wordings):
+        lines = [languages.with_number(wording[kind.name], target) for kind, target in missions.items()]
+        fields.append((code, escape("\n".join(lines)).replace("\n", "&#10;")))
+    elements = "".join(f"<{name}>{value}</{name}>" for name, value in fields)
+    return f'<mission level="{level}" hero="runner">{elements}</mission>'
 
 
-def generate(_assets: Path) -> dict[str, str]:
-    records = [record(level, 30) for level in range(1, LEVELS + 1)] + [record(LEVELS + 1, 0)]
-    return {"Missions.xml": "<missions>\n" + "\n".join(records) + "\n</missions>\n"}
+def generate(assets: Path) -> dict[str, str]:
+    """One record a line."""
+    wordings = [language["missions"] for language in languages.read_all(assets).values()]
+    records = []
+    for level, kinds in enumerate(deal_kinds(), 1):
+        missions = {kind: target_of(kind, level, len(kinds)) for kind in kinds}
+        records.append(record(level, missions, three_star_score(level, missions), wordings))
+    records.append(record(tuning.LEVELS + 1, {}, 0, wordings))
+    return {"Missions.xml": "\n".join(["<missions>", *records, "</missions>", ""])}

@@ -1,0 +1,68 @@
+"""The numbers that tune the mission table. docs/texts.md says how missions.py uses them."""
+
+from typing import NamedTuple
+
+LEVELS = 396
+
+RUNNING_SPEED = 18  # Units a second.
+PIECE_LENGTH = 132  # Units.
+UNITS_PER_METRE = 4
+
+# The curves are (level, value), joined by straight lines.
+SECONDS = [(1, 30), (5, 46), (20, 55), (66, 62), (200, 72), (LEVELS, 82)]  # That ordinary play should take.
+MISSION_COUNT = [(1, 1.0), (4, 1.2), (12, 1.7), (66, 2.1), (LEVELS, 2.6)]  # On average.
+THREE_STAR_SHARE = [(1, 0.8), (66, 0.88), (LEVELS, 0.95)]  # Of the points that good play gathers.
+
+# What is asked of each mission when a level has one, two or three: attention is divided.
+EFFORT_BY_COUNT = {1: 1.0, 2: 0.88, 3: 0.78}
+
+# A distance alone never ends within the 40 s that earn three stars outright.
+LEAST_METRES = 220
+
+# The level assembly's rules: how likely an enemy slot is to be filled, by difficulty from 1, and the number of pieces
+# over which it spreads a quota, which is also the most that a quota can be.
+ENEMY_CHANCES = [0.12, 0.17, 0.22, 0.25, 0.3, 0.32, 0.4, 0.5, 0.6, 0.72, 0.75, 0.77, 0.8, 0.85, 0.95, 1.0]
+LEVELS_PER_DIFFICULTY_CYCLE = 20
+LEVELS_PER_DIFFICULTY = 4
+QUOTA_PIECES = 7
+
+
+class Kind(NamedTuple):
+    """One kind of mission, and what an average terrain piece offers of it."""
+
+    name: str  # The key of its text.
+    family: str  # A level has at most one mission of a family.
+    debut: int  # The level that introduces it, alone.
+    fixed: float  # Found in a piece whatever the difficulty.
+    in_slots: float  # Found on top of that when every enemy slot is filled.
+    ordinary: float  # The share of them that ordinary play gets.
+    good: float  # The share that good play gets.
+    points: int  # For each; 0 where another row already counts them.
+    step: int = 1  # Targets are multiples of this.
+    quota: bool = False  # The level assembly places as many as are asked for.
+
+
+METRES_PER_PIECE = PIECE_LENGTH / UNITS_PER_METRE
+
+# In the order of a record's targets.
+# fmt: off
+KINDS = [
+    #    name                 family      debut fixed slots ordinary good points
+    Kind("baboons",           "baboons",   3,   0.45, 1.1,  0.50,    0.65, 45),
+    Kind("flying_baboons",    "baboons",  11,   0,    1.0,  0.45,    0.60, 60, quota=True),
+    Kind("boomerang_baboons", "baboons",  18,   0,    0.45, 0.55,    0.70, 70, quota=True),
+    Kind("gorillas",          "gorillas",  9,   0.40, 2.3,  0.40,    0.55, 50),
+    Kind("flying_gorillas",   "gorillas", 15,   0,    1.0,  0.45,    0.60, 0,  quota=True),
+    Kind("spear_gorillas",    "gorillas", 20,   0,    0.45, 0.55,    0.70, 0,  quota=True),
+    Kind("diamonds",          "diamonds",  4,   2.0,  0,    0.40,    0.60, 50),
+    Kind("coins",             "coins",     1,   28,   0,    0.45,    0.65, 10, step=10),
+    Kind("distance",          "distance",  6,   METRES_PER_PIECE, 0, 1, 1, 0,  step=10),
+    Kind("barrels",           "barrels",   2,   1.3,  2.0,  0.60,    0.75, 20),
+    Kind("red_diamonds",      "diamonds",  7,   0.67, 0,    0.40,    0.60, 0,  quota=True),
+    Kind("blue_diamonds",     "diamonds", 13,   0.67, 0,    0.40,    0.60, 0,  quota=True),
+    Kind("green_diamonds",    "diamonds", 17,   0.67, 0,    0.40,    0.60, 0,  quota=True),
+]
+# fmt: on
+
+POINTS_PER_METRE = 1  # Only in a level with a distance mission.
+SCORE_STEP = 50
