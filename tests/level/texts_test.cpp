@@ -113,6 +113,30 @@ TEST(Label, IsAlsoFittedInTheOlderWays) {
     EXPECT_EQ(rowsOnly.characterSize, 0.7f);
 }
 
+TEST(LevelInterface, FitsEveryLanguageLegibly) {
+    constexpr float kSmallestEm = 0.3f;
+    constexpr float kNarrowestView = 9.6f;
+    constexpr float kPromptPulse = 1.15f;
+    for (const bool bonus : {false, true}) {
+        isolated([&] {
+            LevelGame game({.level = kStagesPerWorld, .bonus = bonus});
+            game.boot();
+            for (const std::string_view code : kLanguageCodes) {
+                LanguageManager::chosenLanguage = code;
+                LanguageManager::RefreshTexts();
+                game.start();
+                EXPECT_LT(find("GO screen Text").get<TextLabel>().size().x * kPromptPulse, kNarrowestView) << code;
+                for (const Object* object : allObjects()) {
+                    const Ref<TextMeshEffects> effects = object->tryGet<TextMeshEffects>();
+                    if (!effects || effects->neMenjajFont) continue;
+                    const TextLabel& label = object->get<TextLabel>();
+                    EXPECT_GE(label.characterSize, kSmallestEm) << code << ": " << label.text;
+                }
+            }
+        });
+    }
+}
+
 TEST(Rows, AreSplitByCharacterCount) {
     EXPECT_EQ(LanguageManager::SplitTextIntoRows("aa bb cc", 6), "aa bb \ncc ");
     EXPECT_EQ(LanguageManager::SplitTextIntoRows("да\nда", 6), "да да");
