@@ -14,7 +14,7 @@ constexpr size_t kMaxCachedLayouts = 1024;
 constexpr FaceStyle kLatinTitle{.file = "Quicksand-Bold.ttf", .weight = 0.052f};
 constexpr FaceStyle kLatin{.file = "Quicksand-Bold.ttf", .weight = 0.04f};
 constexpr FaceStyle kCyrillic{.file = "Comfortaa-Bold.ttf", .scale = 0.92f, .weight = 0.045f};
-constexpr FaceStyle kThai{.file = "Loma-Bold.ttf", .scale = 1.05f, .weight = 0.02f};
+constexpr FaceStyle kThai{.file = "Loma-Bold.ttf", .scale = 1.05f, .weight = 0.013f};  // More would fill the loops.
 constexpr FaceStyle kChineseAndKorean{.file = "wqy-microhei.ttc", .scale = 0.92f, .weight = 0.028f};
 
 }  // namespace
