@@ -103,7 +103,6 @@ void BabunDogadjaji::strikeHero() {
     maxSpeedX = 0;
     run = false;
     get<Body2D>().setKinematic(true);
-    setColliders(false);
     if (landed()) anim->play(strike_state);
     killHero();
 }
