@@ -134,5 +134,11 @@ def standing(width: int, height: int, body: str, foot: int = 18) -> Picture:
     return Picture(width, height, body, (width / 2, height - foot), f' data-pivot="0.5 {foot / height:.3f}"')
 
 
+def resized(picture: Picture, factor: float) -> Picture:
+    """The same picture in more or fewer pixels."""
+    return Picture(round(picture.width * factor), round(picture.height * factor), at(0, 0, picture.body, factor),
+                   (picture.origin[0] * factor, picture.origin[1] * factor), picture.attributes)
+
+
 def centred(width: int, height: int, body: str) -> Picture:
     return Picture(width, height, body, (width / 2, height / 2))

@@ -37,11 +37,6 @@ def island(name: str, world: ModuleType) -> Picture:
     return Picture(488, 400, body, (244, 240), ' data-pivot="0.5 0.4"')
 
 
-def icon(picture: Picture) -> Picture:
-    """An island at a quarter of its size."""
-    return Picture(picture.width // 4, picture.height // 4, at(0, 0, picture.body, 0.25), (61, 60), picture.attributes)
-
-
 def cloud() -> Picture:
     balls = [(-40, -34, 46), (34, -38, 52), (-100, 2, 38), (102, 4, 38), (-48, 24, 42), (52, 26, 40), (2, 20, 50)]
     return centred(296, 196, puffs(balls, "#f4f9ff", 3.5, "#7f9cc9"))
@@ -50,7 +45,7 @@ def cloud() -> Picture:
 def pictures(worlds: dict[str, ModuleType]) -> dict[str, Picture]:
     common = worlds["banana"].PROPS
     islands = {name: island(name, world) for name, world in worlds.items()}
-    icons = {f"{name}_icon": icon(islands[name]) for name in list(worlds)[:-1]}
+    icons = {f"{name}_icon": resized(islands[name], 0.25) for name in list(worlds)[:-1]}
     return {**islands, **icons, "cloud": cloud(),
             "sea": terrain.fill(LAGOON, terrain.waves, 3),
             "route": Picture(48, 20, box(10, 4, 28, 12, "#eafcff", 6, 0), attributes=' data-tile="true"'),

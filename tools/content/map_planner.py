@@ -14,7 +14,8 @@ BRIDGE_LENGTH = 6.0
 LANDING = 1.4  # Road between a bridge and the nearest card.
 MARGIN = 9.0  # From the map's side to the end of the road.
 COAST_LIMIT = 8.2  # How far north and south the land may reach.
-SIGHT_LIMIT = 7.0  # Chests and landmarks stay within this, so that they are easy to find.
+SIGHT_LIMIT = 7.0  # Landmarks stay within this, so that they are seen without scrolling up.
+TAP_LIMIT = 5.7  # What can be tapped stays below this, clear of the counters.
 LANDMARK_SCALE = 1.15
 
 
@@ -73,9 +74,9 @@ class Planner:
             self.layout.props.append(Prop(image, foot))
             self.claim(foot, self.layout.sizes[image])
 
-    def has_room(self, foot: complex, size: complex) -> bool:
+    def has_room(self, foot: complex, size: complex, top: float = TAP_LIMIT) -> bool:
         """Whether something that the player should see can stand here: free, in sight and clear of the straits."""
-        return (-SIGHT_LIMIT + 1 < foot.imag < SIGHT_LIMIT - size.imag and self.inland(foot) > size.real / 2 + 1
+        return (-SIGHT_LIMIT + 1 < foot.imag < top - size.imag and self.inland(foot) > size.real / 2 + 1
                 and self.layout.is_free(foot, size))
 
     def inland(self, point: complex) -> float:
@@ -106,7 +107,7 @@ class Planner:
         size = 1.4 + 1.6j
         for level in nearest_levels(wanted):
             stop = self.layout.corners[level - 1]
-            for offset in (1.4j, 1.6 + 0.7j, -1.6 + 0.7j, 2.1 - 0.5j, -2.1 - 0.5j):
+            for offset in (1.4j, 1.6 + 0.7j, -1.6 + 0.7j, 2.1 - 0.5j, -2.1 - 0.5j, -2.9j):
                 if self.has_room(stop + offset, size):
                     self.layout.televisions.append(Television(level, stop, stop + offset))
                     self.claim(stop + offset, size)
@@ -120,7 +121,7 @@ class Planner:
         ideal = complex(west + (east - west) * share, -size.imag / 2)
         places = map(point_of, cells_between(complex(west, -SIGHT_LIMIT), complex(east + 4, SIGHT_LIMIT)))
         for foot in sorted(places, key=lambda place: abs(place - ideal)):
-            if self.has_room(foot, size * 0.85):
+            if self.has_room(foot, size * 0.85, SIGHT_LIMIT):
                 self.layout.props.append(Prop(image, foot, LANDMARK_SCALE))
                 self.claim(foot, size * 0.8)
                 return

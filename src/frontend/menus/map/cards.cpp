@@ -7,17 +7,25 @@ namespace menus {
 namespace {
 
 constexpr int kMissionRows = 3;
-constexpr float kMissionRowsMiddle = -0.12f;  ///< In the popup's units.
-constexpr float kMissionRowHeight = 0.86f;
+
+// In the popup's units.
+constexpr float kMissionRowsMiddle = -0.12f;
+constexpr float kMissionRowGap = 0.07f;
+constexpr std::array<float, kMissionRows> kMissionRowHeights = {1.7f, 1.15f, 0.8f};  ///< By the number of rows.
+constexpr float kLargestMissionIcon = 1.25f;
 
 constexpr int kSecondLevelTip = 3;
 
-/// Shows the plates of the first `count` rows, and centres those rows in the popup.
+/// Shares the popup's room among the first `count` rows, and hides the plates of the others.
 void arrangeMissionRows(const Object& board, int count) {
+    const float height = kMissionRowHeights[std::max(count, 1) - 1];
     for (int row = 1; row <= kMissionRows; ++row) {
         Object& plate = board.child(fmt::format("Mission Icons/Mission {}", row));
         plate.get<Sprite>().setEnabled(row <= count);
-        const float y = kMissionRowsMiddle + kMissionRowHeight * static_cast<float>(count + 1 - 2 * row) / 2;
+        plate.get<Sprite>().setSize({plate.get<Sprite>().size().x, height});
+        for (Object* icon : plate.children()) icon->get<Sprite>().setSize(Vec2(std::min(height, kLargestMissionIcon)));
+
+        const float y = kMissionRowsMiddle + (height + kMissionRowGap) * static_cast<float>(count + 1 - 2 * row) / 2;
         for (Object* part : {&plate, &board.child(fmt::format("Text/Mission {}", row))}) {
             part->setLocalPosition({part->localPosition().x, y, part->localPosition().z});
         }
@@ -109,7 +117,8 @@ void KameraMovement::cancelMission() {
 
 void KameraMovement::playMission() {
     playSound(PlaySounds::Play_Button_GoBack);
-    if (StagesParser::odgledaoTutorial == 1 && StagesParser::currentLevel == 2) StagesParser::loadingTip = kSecondLevelTip;
+    if (StagesParser::odgledaoTutorial == 1 && StagesParser::currentLevel == 2)
+        StagesParser::loadingTip = kSecondLevelTip;
     startRoutine(closeDoorAndPlay());
 }
 

@@ -8,7 +8,9 @@ namespace {
 enum class Match { Whole, Start, Anywhere };
 
 bool matches(std::string_view name, Match match, std::string_view pattern) {
-    return match == Match::Whole ? name == pattern : match == Match::Start ? name.starts_with(pattern) : contains(name, pattern);
+    return match == Match::Whole   ? name == pattern
+           : match == Match::Start ? name.starts_with(pattern)
+                                   : contains(name, pattern);
 }
 
 }  // namespace
@@ -23,7 +25,7 @@ void KameraMovement::runCommand(const std::string& name) {
     using enum Match;
     const Command commands[] = {
         {Start, "Level", [&] { tapCard(name); }},
-        {Whole, "ButtonBackToWorlds", [&] { leaveFor("MainScene"); }},
+        {Whole, "ButtonBackToWorlds", [&] { UcitajOstrvo("MainScene"); }},
         {Start, "Kovceg", [&] { tapChest(name); }},
         {Whole, "Button_UnlockBonusYES", [&] { payForGate(); }, &unlockPopup},
         {Whole, "Button_UnlockBonusNO", [&] { closePopup(unlockPopup); }, &unlockPopup},
@@ -44,7 +46,7 @@ void KameraMovement::runCommand(const std::string& name) {
 void KameraMovement::goBack() {
     switch (makniPopup) {
         case kNoPopup:
-            return leaveFor("All Maps");
+            return UcitajOstrvo("All Maps");
         case kMissionPopup:
             return cancelMission();
         case kUnlockPopup:

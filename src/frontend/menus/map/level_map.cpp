@@ -1,5 +1,7 @@
 #include "frontend/menus/map/level_map.h"
 
+#include "level/outfit.h"
+
 namespace menus {
 namespace {
 
@@ -57,9 +59,14 @@ void KameraMovement::onStart() {
     }
     frame.showCounters();
     frame.pinCounters();
+    wearStoredOutfit(*majmun);
     if (std::exchange(StagesParser::obucenSeLogovaoNaDrugojSceni, false)) {
-        callLater(kOutfitDelay, [] { StagesParser::Instance()->ShopDeoIzCompareScores(); });
+        callLater(kOutfitDelay, &KameraMovement::MaliDelayPreNegoDaSePozoveCompareScoresShopDeo);
     }
+}
+
+void KameraMovement::MaliDelayPreNegoDaSePozoveCompareScoresShopDeo() {
+    StagesParser::Instance()->ShopDeoIzCompareScores();
 }
 
 void KameraMovement::onUpdate() {
@@ -105,7 +112,7 @@ void KameraMovement::RefreshScene() {
         StagesParser::unlockedWorlds[index] = StagesParser::worldEarned(index);
         if (StagesParser::unlockedWorlds[index]) StagesParser::lastUnlockedWorldIndex = index;
     }
-    if (StagesParser::lastUnlockedWorldIndex < world()) return leaveFor("All Maps");
+    if (StagesParser::lastUnlockedWorldIndex < world()) return UcitajOstrvo("All Maps");
 
     InitLevels();
     placeFigure();
@@ -130,7 +137,7 @@ bool KameraMovement::mapIsFree() const {
     return makniPopup == kNoPopup;
 }
 
-void KameraMovement::leaveFor(std::string scene) {
+void KameraMovement::UcitajOstrvo(std::string scene) {
     stopWalk();
     StagesParser::pozicijaMajmuncetaNaMapi = Vec3(0);
     StagesParser::worldToFocus = world();

@@ -49,10 +49,12 @@ private:
     void onStart() override;
     void onUpdate() override;
     void changeLanguage();
+    /// "A small delay before the shop's part of comparing scores is called".
+    void MaliDelayPreNegoDaSePozoveCompareScoresShopDeo();
     void openPopup(Popup& popup, PopupState state);
     void closePopup(Popup& popup);
     bool mapIsFree() const;
-    void leaveFor(std::string scene);
+    void UcitajOstrvo(std::string scene);  ///< "Load the island": leaves the map for that scene.
     Routine closeDoorAndPlay();
     static int world() { return StagesParser::currSetIndex; }
     static Set& worldSet() { return StagesParser::SetsInGame.at(world()); }

@@ -8,8 +8,9 @@ namespace {
 constexpr float kGroundY = -15;
 constexpr float kDragDivisor = 4200;  ///< A drag moves the camera by its field of view for this many pixels.
 
-/// How far `show` follows a point up and down. Less than all the way keeps the road's other bends in view.
-constexpr float kVerticalFollow = 0.3f;
+/// The band of z around the camera in which the figure stands clear of the counters and buttons.
+constexpr float kClearBelow = 6.5f;
+constexpr float kClearAbove = 4.4f;
 
 constexpr float kClosestSize = 4;
 constexpr float kWidestSize = 11;
@@ -113,7 +114,8 @@ Routine MapCamera::PostaviKameruUGranice(Vec3 rez) {
 
 void MapCamera::show(Vec3 point) {
     const float middle = (donjaGranica + gornjaGranica) / 2;
-    rig().setPosition({boundX(point.x), boundVertical(point.y), boundVertical(lerp(middle, point.z, kVerticalFollow))});
+    const float z = clamp(middle, point.z - kClearAbove, point.z + kClearBelow);
+    rig().setPosition({boundX(point.x), boundVertical(point.y), boundVertical(z)});
 }
 
 Routine MapCamera::slideToColumn(Vec3 point) {

@@ -21,7 +21,7 @@ public:
     /// One frame of input. `free` says that no popup is up; the slides after a pinch run on `owner`.
     void update(Behaviour& owner, bool free);
 
-    /// Puts a point of the ground in view at once.
+    /// Puts a point of the ground in view at once, leaving the middle line no further than it must.
     void show(Vec3 point);
 
     /// Slides sideways to a point, as far as the bounds allow.

@@ -14,18 +14,21 @@ constexpr int kPointsOnTheSpot = 4;  ///< The length that counts for a walk that
 
 constexpr float kTurnBlend = 0.2f;  ///< Each frame.
 
-/// A range of directions, in degrees clockwise from the right as seen from above, and the figure's yaw for it.
-struct Sector {
-    float end;
-    float yaw;
-};
-constexpr Sector kSectors[] = {{22, 90}, {67, 102}, {112, 180}, {157, 232}, {202, 270}, {247, 323}, {292, 0}, {337, 45}};
+/// Where each sector of directions begins, in degrees clockwise from the right as seen from above.
+constexpr std::array<float, 8> kSectorStarts = {22, 67, 112, 157, 202, 247, 292, 337};
 
-Quat facing(Vec3 direction) {
-    const float turn = angleBetween(direction, kRight);
-    const float angle = direction.z > 0 ? 360 - turn : turn;
-    const auto* sector = std::ranges::find_if(kSectors, [angle](const Sector& s) { return angle < s.end; });
-    return fromEuler({0, (sector == std::end(kSectors) ? kSectors[0] : *sector).yaw, 0});
+/// The figure's yaw in each sector.
+constexpr std::array<float, 8> angles = {102, 180, 232, 270, 323, 0, 45, 90};
+
+/// The sector in which `target` lies from `start`, or -1 when they coincide.
+int findAngleDir(const Object& start, Vec3 target) {
+    if (nearlyEqual(start.position(), target)) return -1;
+    const Vec3 direction = target - start.position();
+    const Vec3 right = start.rotation() * kRight;
+    const float turn = angleBetween(direction, right);
+    const float angle = direction.z > right.z ? 360 - turn : turn;
+    const auto passed = std::ranges::upper_bound(kSectorStarts, angle) - kSectorStarts.begin();
+    return static_cast<int>(passed > 0 ? passed : std::ssize(kSectorStarts)) - 1;
 }
 
 template <class Test>
@@ -40,12 +43,14 @@ int findPoint(const Object& path, std::string_view what, int number, Test&& test
 }  // namespace
 
 int KameraMovement::GetMapLevelIndex(int level) const {
-    return findPoint(*izmedjneTacke, "level", level, [level](const std::string& name) { return parseInt(name) == level; });
+    return findPoint(*izmedjneTacke, "level", level,
+                     [level](const std::string& name) { return parseInt(name) == level; });
 }
 
 int KameraMovement::GetWatchVideoIndex(int television) const {
     const std::string mark = fmt::format("tvtv{}", television);
-    return findPoint(*izmedjneTacke, "television", television, [&](const std::string& name) { return contains(name, mark); });
+    return findPoint(*izmedjneTacke, "television", television,
+                     [&](const std::string& name) { return contains(name, mark); });
 }
 
 void KameraMovement::startWalk(Errand errand, int destination) {
@@ -128,9 +133,10 @@ Routine KameraMovement::walkTo(Vec3 point, float brzina) {
 
 void KameraMovement::stepTowards(Vec3 point, float brzina) {
     if (!isPlaying(PlaySounds::Run)) playSound(PlaySounds::Play_Run);
-    const Vec3 from = holderMajmun->position();
-    majmun->setLocalRotation(lerp(majmun->localRotation(), facing(point - from), kTurnBlend));
-    holderMajmun->setPosition(moveTowards(from, point, brzina));
+    if (const int angleDir = findAngleDir(*holderMajmun, point); angleDir >= 0) {
+        majmun->setLocalRotation(lerp(majmun->localRotation(), fromEuler({0, angles[angleDir], 0}), kTurnBlend));
+    }
+    holderMajmun->setPosition(moveTowards(holderMajmun->position(), point, brzina));
 }
 
 }  // namespace menus

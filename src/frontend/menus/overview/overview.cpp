@@ -8,6 +8,7 @@ constexpr float kDragShare = 0.75f;  ///< Of a step, while the finger is down; a
 constexpr float kRebound = 0.04f;    ///< Units a frame, away from the strip's end.
 constexpr float kCloudDelay = 1;     ///< Seconds.
 constexpr float kLoginViewportX = 0.91f;
+constexpr float kConfirmationScale = 1.2f;  ///< A popup's OK button grows under the finger.
 
 constexpr std::string_view kLockDetails[] = {
     "Level Number",
@@ -72,9 +73,11 @@ void AllMapsManageFull::InitWorlds() {
     for (int index = 0; index < StagesParser::totalSets; ++index) {
         const Set& set = StagesParser::SetsInGame.at(index);
         const Object& group = island(index);
-        setText(group.child("TotalStars/Stars Number"), outOf(set.currentStarsInStageNEW, set.stagesOnSet * kMaxStars), Fit::Shrink);
+        setText(group.child("TotalStars/Stars Number"), outOf(set.currentStarsInStageNEW, set.stagesOnSet * kMaxStars),
+                Fit::Shrink);
         setText(group.child("LevelsHolder/LevelText"), LanguageManager::Level, Fit::Shrink);
-        setText(group.child("LevelsHolder/LevelValue"), outOf(StagesParser::maxLevelNaOstrvu[index], set.stagesOnSet), Fit::Shrink);
+        setText(group.child("LevelsHolder/LevelValue"), outOf(StagesParser::maxLevelNaOstrvu[index], set.stagesOnSet),
+                Fit::Shrink);
         if (index == 0) continue;
 
         setText(lock(index).child("Stars Number"), set.starRequirement);
@@ -124,7 +127,8 @@ void AllMapsManageFull::IspisiBrojLevela(int index) {
 
 void AllMapsManageFull::changeLanguage() {
     setText(find("Coming Soon"), LanguageManager::ComingSoon, Fit::Fill);
-    for (int index = 0; index < kWorldCount; ++index) setText(island(index).child("Title"), *kWorldNames[index], Fit::Shrink);
+    for (int index = 0; index < kWorldCount; ++index)
+        setText(island(index).child("Title"), *kWorldNames[index], Fit::Shrink);
 }
 
 void AllMapsManageFull::onUpdate() {
@@ -136,6 +140,7 @@ void AllMapsManageFull::onUpdate() {
         const Ref<Object> picked = pickObject(frame.camera());
         gesture.press(picked ? picked->name() : std::string());
         if (picked && picked->name() == "ButtonBackToMenu") pressedButton.press(*picked);
+        if (picked && picked->name() == "Button_CheckOK") pressedButton.press(*picked, kConfirmationScale);
     }
     if (!input().released()) return;
     pressedButton.release();
