@@ -121,7 +121,7 @@ class Planner:
         ideal = complex(west + (east - west) * share, -size.imag / 2)
         places = map(point_of, cells_between(complex(west, -SIGHT_LIMIT), complex(east + 4, SIGHT_LIMIT)))
         for foot in sorted(places, key=lambda place: abs(place - ideal)):
-            if self.has_room(foot, size * 0.85, SIGHT_LIMIT):
+            if self.has_room(foot, size * 0.92, SIGHT_LIMIT):
                 self.layout.props.append(Prop(image, foot, LANDMARK_SCALE))
                 self.claim(foot, size * 0.8)
                 return
@@ -147,16 +147,18 @@ class Planner:
     def raise_hills(self) -> Field:
         """Lifts terraces out of the land that is left over, and returns their heights."""
         hilly = noise(self.rng, 11)
-        hills = Field()
-        for cell, height in self.land.items():
-            point = point_of(cell)
-            if height > 0 and self.layout.is_free(point - 0.4j - HILL_HEIGHT, 1.4 + 0.8j + HILL_HEIGHT):
-                hills[cell] = min(height - 0.9, self.land[cell_of(point - HILL_HEIGHT)] - 0.9, 2 * hilly(point) + 1.1)
-            else:
-                hills[cell] = -1
-        hills = hills.blurred()
+        hills = Field({cell: min(height - 0.9, 2 * hilly(point_of(cell)) + 1.1) for cell, height in self.land.items()})
+        crowded = [cell for cell, height in hills.items() if height > -1 and not self.is_roomy(point_of(cell))]
+        for ceiling in (-1.0, -0.4):  # Twice, because blurring lets a hill creep back over something small.
+            hills.update({cell: min(hills[cell], ceiling) for cell in crowded})
+            hills = hills.blurred()
         self.layout.hills = hills.outlines(least_area=5)
         return hills
+
+    def is_roomy(self, top: complex) -> bool:
+        """Whether the foot of a hill with this point on its top would be on land and clear of all else."""
+        foot = top - HILL_HEIGHT
+        return self.land[cell_of(foot)] > 0.6 and self.layout.is_free(foot - 0.3j, 1.0 + 0.6j + HILL_HEIGHT)
 
 
 def nearest_levels(wanted: int) -> list[int]:
