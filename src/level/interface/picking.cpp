@@ -3,9 +3,13 @@
 namespace level {
 
 Ref<Object> pickObject(Ref<Camera> interfaceCamera) {
+    return pickObjectAt(input().pointer(), interfaceCamera);
+}
+
+Ref<Object> pickObjectAt(Vec2 pixel, Ref<Camera> interfaceCamera) {
     for (const Ref<Camera>& camera : {interfaceCamera, Camera::tryMain()}) {
         if (!camera) continue;
-        if (const auto hit = raycast(camera->screenRay(input().pointer()))) return hit->object();
+        if (const auto hit = raycast(camera->screenRay(pixel))) return hit->object();
     }
     return {};
 }

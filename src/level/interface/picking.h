@@ -7,6 +7,7 @@ namespace level {
 /// The object whose collider is under the pointer as `interfaceCamera` sees it or, failing that (or without such a
 /// camera), as the main camera does. Empty when there is none.
 Ref<Object> pickObject(Ref<Camera> interfaceCamera = {});
+Ref<Object> pickObjectAt(Vec2 pixel, Ref<Camera> interfaceCamera = {});
 
 /// The name of that object, or an empty text.
 std::string pickName(Ref<Camera> interfaceCamera = {});

@@ -103,6 +103,7 @@ public:
 
 protected:
     static constexpr int kGroundTestPause = 16;  ///< Frames after a take-off.
+    static constexpr float kWallDrag = 5;
     static constexpr std::string_view kFollowVine = "pratiLijanaTarget";
 
     // monkey_controller.cpp: creation and the frame.
@@ -114,6 +115,8 @@ protected:
     void reportDistance();
     void probeGround();
     void faceRight();
+    void turnRound();
+    void releaseJump();
 
     // input.cpp
     void readInput();
@@ -138,12 +141,14 @@ protected:
     void pushForward();
     void jumpAgain();
     void regainFooting();
+    void settleContacts();
 
     // contacts.cpp
     void onCollisionEnter(const Collision2D& collision) override;
     void onCollisionExit(const Collision2D& collision) override;
     void onTriggerEnter(Collider2D& other) override;
     void onTriggerExit(Collider2D& other) override;
+    void meetPlatform(const Object& volume);
     void meetWall();
     void stopAtWall(std::string_view pose);
     void meetGround();
@@ -158,7 +163,6 @@ protected:
 
     // pickups.cpp
     void collect(Collider2D& pickup);
-    void collectDiamond(std::string_view name);
     void collectBag(Collider2D& bag, int coins);
     Routine reappearItem(Ref<Object> obj);
     Routine pojaviMaglu(Ref<Collider2D> col);  ///< "Bring on the fog".
@@ -168,6 +172,7 @@ protected:
     void meetHazard(Collider2D& hazard);
     void EnableColliderBackOnEnemy();
     void die(std::string_view pose);
+    void leavePlay();
     void reportDeath();
     void showStars();
     Routine slowDown();
@@ -267,11 +272,14 @@ protected:
     bool saZidaNaZid = false;      ///< Between the two markers of a wall section.
     bool pustenVoiceJump = false;  ///< This jump's voice has been played.
     bool utepanULetu = false;      ///< Killed in the air, and not yet down.
+    bool finishing = false;  ///< The slow-down at the finish has begun.
     bool dancing = false;
+    bool raisesDust = false;
     bool stoppedByWin = false;
     bool helpBool = false;  ///< The tutorial clip has ended.
     int groundContacts = 0;
-    int wallContacts = 0;
+    Ref<Collider2D> wallAhead;  ///< The bounce wall that the hero touches on its right.
+    Quat headPose = kNoRotation, turnedHeadPose = kNoRotation;  ///< As animated, and after the look.
     std::string_view currentBaseState;  ///< The animator's, as of the last fixed step.
 
     float distance = 0;
