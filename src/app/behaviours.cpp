@@ -34,6 +34,18 @@
 #include "level/time/web_date.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/assembly/recycler.h"
+#include "runner/cameras/follow_camera.h"
+#include "runner/enemies/enemy.h"
+#include "runner/enemies/enemy_parts.h"
+#include "runner/enemies/legacy/older_enemy.h"
+#include "runner/hero/markers.h"
+#include "runner/hero/monkey_particles.h"
+#include "runner/opening/boss.h"
+#include "runner/opening/tutorials.h"
+#include "runner/props/barrel.h"
+#include "runner/props/coin.h"
+#include "runner/props/track_helpers.h"
+#include "runner/props/track_item.h"
 #include "runner/scenery/backdrop.h"
 #include "runner/scenery/ground.h"
 #include "runner/scenery/scrolling_layers.h"
@@ -64,6 +76,12 @@ void addRunner(platform::Registry& registry) {
     using namespace runner;
     registry.add<LevelFactory, UnistiteljEvents, LevelPrefabProperties, SlotProperties, EntityProperties, EnemyPool>();
     registry.add<Ground, Backdrop, ParallaxStrip, ChangeWorldBgd, RunWithSpeed, RunWithSpeed_jednakamera>();
+    registry.add<MonkeyController2D, MonkeyParticles, MushroomAnimationEvents, MushroomDogadjaji, ReappearItem>();
+    registry.add<CameraFollow2D_new, CameraFollow, BossScript, UbrzanjeTest, TutorialEvents, Lessons>();
+    registry
+        .add<BabunDogadjaji_new, KillTheBaboon, DestroySpearGorilla, EnemyFeet, BabunAnimationEvents, BabunDogadjaji>();
+    registry.add<CollectCoin, CoinVisibility, CoinMagnet, BarrelExplode, BiljkaEvents, TrackItem, ShownNearView>();
+    registry.add<CheckGroundUp, FinishEvent, LianaAnimationEvent, FreezeRotation>();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "level/sound/sound_bank.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/hero/monkey_controller.h"
+#include "runner/props/reward_label.h"
 
 namespace runner {
 namespace {
@@ -60,19 +61,19 @@ Routine stretchFog(Ref<Object> fog, float width) {
 void MonkeyController2D::applyPowerUp(PowerUp powerUp) {
     const Ref<LevelFactory> factory = LevelFactory::instance;
     switch (powerUp) {
-    case PowerUp::Magnet:
-        magnet = true;
-        child("Magnet").setActive(true);
-        if (factory) factory->magnetCollected = true;
-        break;
-    case PowerUp::DoubleCoins:
-        doublecoins = manage->PowerUp_doubleCoins = true;
-        if (factory) factory->doubleCoinsCollected = true;
-        break;
-    case PowerUp::Shield:
-        activeShield = true;
-        if (factory) factory->shieldCollected = true;
-        break;
+        case PowerUp::Magnet:
+            magnet = true;
+            child("Reach/Magnet").setActive(true);
+            if (factory) factory->magnetCollected = true;
+            break;
+        case PowerUp::DoubleCoins:
+            doublecoins = manage->PowerUp_doubleCoins = true;
+            if (factory) factory->doubleCoinsCollected = true;
+            break;
+        case PowerUp::Shield:
+            activeShield = true;
+            if (factory) factory->shieldCollected = true;
+            break;
     }
 }
 
@@ -108,11 +109,7 @@ void MonkeyController2D::collectBag(Collider2D& bag, int coins) {
     Manage::coinsCollected += coins;
     setText(*manage->coinsCollectedText, Manage::coinsCollected);
 
-    const Object& holder = bag.object().child("+3CoinsHolder");
-    for (const char* label : {"+3Coins", "+3Coins/+3CoinsShadow"}) {
-        holder.child(label).get<TextLabel>().text = fmt::format("+{}", coins);
-    }
-    holder.get<Animator>().play("FadeOutCoins");
+    showReward(bag.object().child("+3CoinsHolder"), coins);
     bag.object().child("AnimationHolder").get<ClipPlayer>().play("CoinsBagCollect");
     collectItem->play();
 }
