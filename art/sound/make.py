@@ -54,7 +54,7 @@ CLIPS = {
     "buttons/next": button(gm.MARIMBA, "E5 G5 A5 C6"),
     "buttons/restart": button(gm.MARIMBA, "G5 D5 G4 G5"),
     "buttons/music_on": button(gm.HARP, "C5 E5 G5 C6"),
-    "buttons/sound_on": button(gm.XYLOPHONE, "A5 D6"),
+    "buttons/sound_on": button(gm.XYLOPHONE, "A4 D5"),
     "buttons/world": Clip(chimes.new_world, -16),
     "buttons/locked": Clip(chimes.refusal, -19),
     "buttons/no_coins": Clip(chimes.no_coins, -18),
