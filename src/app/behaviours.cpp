@@ -40,6 +40,7 @@
 #include "runner/enemies/legacy/older_enemy.h"
 #include "runner/hero/markers.h"
 #include "runner/hero/monkey_particles.h"
+#include "runner/legacy/older_monkey.h"
 #include "runner/opening/boss.h"
 #include "runner/opening/tutorials.h"
 #include "runner/props/barrel.h"
@@ -75,6 +76,7 @@ void addMenus(platform::Registry& registry) {
 void addRunner(platform::Registry& registry) {
     using namespace runner;
     registry.add<LevelFactory, UnistiteljEvents, LevelPrefabProperties, SlotProperties, EntityProperties, EnemyPool>();
+    registry.add<MonkeyController2D_bekapce, MonkeyController2D_new>();
     registry.add<Ground, Backdrop, ParallaxStrip, ChangeWorldBgd, RunWithSpeed, RunWithSpeed_jednakamera>();
     registry.add<MonkeyController2D, MonkeyParticles, MushroomAnimationEvents, MushroomDogadjaji, ReappearItem>();
     registry.add<CameraFollow2D_new, CameraFollow, BossScript, UbrzanjeTest, TutorialEvents, Lessons>();

@@ -6,6 +6,7 @@
 #include "level/missions/mission_manager.h"
 #include "level/progress/progress_store.h"
 #include "runner/assembly/reusable.h"
+#include "runner/hero/monkey_controller.h"
 #include "runner/view.h"
 
 namespace runner {
@@ -196,6 +197,7 @@ Routine LevelFactory::extendChain(bool throughQueue) {
 
 void LevelFactory::PostaviFinish() {
     trebaFinish = true;
+    MonkeyController2D::canRespawnThings = false;
 }
 
 }  // namespace runner

@@ -96,12 +96,15 @@ void MonkeyController2D::meetGround() {
     }
 }
 
-void MonkeyController2D::land() {
+void MonkeyController2D::touchDown() {
     playSound(powerfullImpact ? PlaySounds::Play_Landing_Strong : PlaySounds::Play_Landing);
-    if (powerfullImpact) {
-        impact();
-        device().vibrate();
-    }
+    if (!powerfullImpact) return;
+    impact();
+    device().vibrate();
+}
+
+void MonkeyController2D::land() {
+    touchDown();
     faceRight();
     lijana = usporavanje = false;
     grounded = true;
@@ -121,11 +124,18 @@ void MonkeyController2D::runOn() {
     keepRunSound();
 }
 
-void MonkeyController2D::leaveGround() {
+MonkeyController2D::EdgeProbes MonkeyController2D::probeEdge() const {
     const auto groundAt = [&](float ahead, float top, float bottom) {
         return castDown(position() + Vec2(ahead, 0), top, bottom, walkableLayers()).has_value();
     };
-    if (groundAt(4.4f, 1.2f, -3.2f) || groundAt(0.2f, 0.1f, -0.65f)) return;
+    return {.proveriTerenIspredY = groundAt(4.4f, 1.2f, -3.2f),
+            .downHit = groundAt(0.2f, 0.1f, -0.65f),
+            .spustanjeRastojanje = groundAt(2.3f, 1.25f, -Camera::main().size)};
+}
+
+void MonkeyController2D::leaveGround() {
+    const EdgeProbes ground = probeEdge();
+    if (ground.proveriTerenIspredY || ground.downHit) return;
 
     state = State::jumped;
     grounded = false;
@@ -133,7 +143,7 @@ void MonkeyController2D::leaveGround() {
     animator->play(fall_State);
     setRunningDust(false);
     PlaySounds::Stop_Run();
-    if (!groundAt(2.3f, 1.25f, -Camera::main().size)) startLowering();
+    if (!ground.spustanjeRastojanje) startLowering();
 }
 
 void MonkeyController2D::onTriggerEnter(Collider2D& other) {
@@ -142,7 +152,7 @@ void MonkeyController2D::onTriggerEnter(Collider2D& other) {
     const std::string& tag = other.object().tag();
     if (tag == "Finish" && state != State::wasted) {
         other.setEnabled(false);
-        Finish();
+        reachFinish();
     } else if (tag == kGroundTag && platformLayer().contains(other.object().layer())) {
         meetPlatform(other.object());
     } else if (tag == "Enemy") {

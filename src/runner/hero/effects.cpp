@@ -51,6 +51,10 @@ Routine MonkeyController2D::nestaniTrail() {
 void MonkeyController2D::impact() {
     child("Impact").setActive(true);
     callLater(kImpactTime, &MonkeyController2D::DisableImpact);
+    shakeGround();
+}
+
+void MonkeyController2D::shakeGround() {
     cancelPowerfullImpact();
     Camera::main().object().get<Animator>().play("CameraShakeTrasGround");
     izrazitiPad->play();

@@ -16,7 +16,6 @@ constexpr float kLongestHoldOnGround = 2;
 constexpr float kStandingJumpSpeedX = 5;
 constexpr float kGlideDrag = 7.5f;
 constexpr float kPowerfulSlamHeight = 20;
-constexpr int kSwipesPerScreen = 16;  // A swipe is longer than this share of the screen's height.
 constexpr int kJumpParticles = 20;
 
 constexpr std::string_view kButtons[] = {"Pause Button",           "Play Button_Pause",    "Buy Button",
@@ -65,7 +64,7 @@ bool MonkeyController2D::tapped() const {
 bool MonkeyController2D::swipedDown() {
     if (!input().held()) return false;
     endY = input().pointer().y;
-    return SlideNaDole && startY - endY > static_cast<float>(screenSize().y / kSwipesPerScreen);
+    return SlideNaDole && startY - endY > static_cast<float>(screenSize().y / swipesPerScreen);
 }
 
 void MonkeyController2D::readInput() {
@@ -82,6 +81,12 @@ void MonkeyController2D::takeOff() {
     animator->setBool("Landing", false);
     animator->setBool("WallStop", false);
     particleSkok->emit(kJumpParticles);
+}
+
+void MonkeyController2D::testSlamHeight() {
+    if (castDown(groundCheck->position(), 0, -kPowerfulSlamHeight, whatIsGround)) return;
+    powerfullImpact = true;
+    zutiGlowSwooshVisoki->setActive(true);
 }
 
 void MonkeyController2D::slam() {
@@ -106,7 +111,7 @@ void MonkeyController2D::readAirInput() {
     if (SlideNaDole || Glide) readGlideAndSlam();
 
     if (KontrolisaniSkok) {
-        if (korakce < kVoiceGain && !std::exchange(pustenVoiceJump, true)) playSound(PlaySounds::Play_VoiceJump);
+        if (korakce < kVoiceGain && !std::exchange(pustenVoiceJump, true) && PlaySounds::soundOn) PustiVoiceJump();
         if (jumpControlled && (released() || gameTime() - duzinaPritiskaZaSkok > kLongestHold)) {
             releaseJump();
             stopGliding();
@@ -128,10 +133,7 @@ void MonkeyController2D::readGlideAndSlam() {
     }
 
     if (swipedDown()) {
-        if (!castDown(groundCheck->position(), 0, -kPowerfulSlamHeight, whatIsGround)) {
-            powerfullImpact = true;
-            zutiGlowSwooshVisoki->setActive(true);
-        }
+        testSlamHeight();
         slam();
     }
     if (held() && Glide && canGlide && !disableGlide) {
@@ -171,19 +173,22 @@ void MonkeyController2D::readStoppedInput() {
     takeOff();
 }
 
+void MonkeyController2D::jumpFromRun() {
+    if (!KontrolisaniSkok) return;
+    state = State::jumped;
+    grounded = false;
+    inAir = jumpHolding = jumpControlled = true;
+    proveraGround = kGroundTestPause;
+    korakce = kFirstJumpGain;
+    duzinaPritiskaZaSkok = gameTime();
+    body().velocity = {maxSpeedX, maxSpeedY};
+    playJumpSound();
+    if (PlaySounds::soundOn) callLater(kVoiceDelay, &MonkeyController2D::PustiVoiceJump);
+    takeOff();
+}
+
 void MonkeyController2D::readRunningInput() {
-    if (KontrolisaniSkok && tapped() && !pressIsOnInterface()) {
-        state = State::jumped;
-        grounded = false;
-        inAir = jumpHolding = jumpControlled = true;
-        proveraGround = kGroundTestPause;
-        korakce = kFirstJumpGain;
-        duzinaPritiskaZaSkok = gameTime();
-        body().velocity = {maxSpeedX, maxSpeedY};
-        playJumpSound();
-        if (PlaySounds::soundOn) callLater(kVoiceDelay, &MonkeyController2D::PustiVoiceJump);
-        takeOff();
-    }
+    if (tapped() && !pressIsOnInterface()) jumpFromRun();
     if (jumpControlled && (released() || gameTime() - duzinaPritiskaZaSkok > kLongestHoldOnGround)) releaseJump();
 
     if (Zaustavljanje && povrsinaZaClick != 0 && input().held()) {

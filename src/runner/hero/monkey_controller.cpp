@@ -16,11 +16,25 @@ constexpr float kAnimatorSpeed = 1.5f;
 constexpr int kUnitsPerDistance = 4;
 constexpr float kShadowReach = 15.5f;  // Below the feet.
 constexpr float kShadowSink = 0.3f;    // Into the turf.
-constexpr float kUphillRise = 1;       // The most that ground under the hero's front lies above its feet.
 
 }  // namespace
 
 void MonkeyController2D::describe(Type<MonkeyController2D>& type) {
+    using Self = MonkeyController2D;
+    describeShared(type);
+    type.field("misijaSaDistance", &Self::misijaSaDistance);
+    type.field("measureDistance", &Self::measureDistance);
+    type.field("mushroomJumped", &Self::mushroomJumped);
+    type.field("finishDontMove", &Self::finishDontMove);
+    type.field("collectItem", &Self::collectItem);
+    type.operation("SetInvincible", &Self::SetInvincible);
+    type.operation("Finish", &Self::Finish);
+    type.operation("ReturnFromMushroom", &Self::ReturnFromMushroom);
+    type.operation("Spusti2DFollow", &Self::Spusti2DFollow);
+    type.operation("Podigni2DFollow", &Self::Podigni2DFollow);
+}
+
+void MonkeyController2D::describeShared(Type<MonkeyController2D>& type) {
     using Self = MonkeyController2D;
     type.field("KontrolisaniSkok", &Self::KontrolisaniSkok);
     type.field("Glide", &Self::Glide);
@@ -41,12 +55,8 @@ void MonkeyController2D::describe(Type<MonkeyController2D>& type) {
     type.field("povrsinaZaClick", &Self::povrsinaZaClick);
     type.field("CheckWallHitNear", &Self::CheckWallHitNear);
     type.field("CheckWallHitNear_low", &Self::CheckWallHitNear_low);
-    type.field("misijaSaDistance", &Self::misijaSaDistance);
-    type.field("measureDistance", &Self::measureDistance);
     type.field("stop", &Self::stop);
-    type.field("mushroomJumped", &Self::mushroomJumped);
     type.field("startPenjanje", &Self::startPenjanje);
-    type.field("finishDontMove", &Self::finishDontMove);
     type.field("trava", &Self::trava);
     type.field("runParticle", &Self::runParticle);
     type.field("oblak", &Self::oblak);
@@ -54,27 +64,25 @@ void MonkeyController2D::describe(Type<MonkeyController2D>& type) {
     type.field("dupliSkokOblaci", &Self::dupliSkokOblaci);
     type.field("klizanje", &Self::klizanje);
     type.field("izrazitiPad", &Self::izrazitiPad);
-    type.field("collectItem", &Self::collectItem);
     type.field("zutiGlowSwooshVisoki", &Self::zutiGlowSwooshVisoki);
 
     type.operation("majmunUtepan", &Self::majmunUtepan);
     type.operation("majmunUtepanULetu", &Self::majmunUtepanULetu);
-    type.operation("SetInvincible", &Self::SetInvincible);
-    type.operation("Finish", &Self::Finish);
     type.operation("OtkaciMajmuna", &Self::OtkaciMajmuna);
     type.operation("reaktivirajVoiceJump", &Self::reaktivirajVoiceJump);
-    type.operation("ReturnFromMushroom", &Self::ReturnFromMushroom);
     type.operation("Bounce", &Self::Bounce);
     type.operation("turnHead", &Self::turnHead);
     type.operation("easyStop", &Self::easyStop);
     type.operation("easyGo", &Self::easyGo);
-    type.operation("Spusti2DFollow", &Self::Spusti2DFollow);
-    type.operation("Podigni2DFollow", &Self::Podigni2DFollow);
 }
 
 void MonkeyController2D::onCreate() {
     instance = this;
     Hero::current = this;
+    findParts();
+}
+
+void MonkeyController2D::findParts() {
     majmun = find("RuvodiRedovar");
     animator = majmun->get<Animator>();
     cameraTarget = child("PlayerFocus2D");
@@ -88,19 +96,23 @@ void MonkeyController2D::onCreate() {
 }
 
 void MonkeyController2D::onStart() {
-    manage = find("_GameManager").get<Manage>();
     guiCamera = find("GUICamera").get<Camera>();
     wearStoredOutfit(*majmun);
+    canRespawnThings = true;
+    startPosX = Camera::main().object().position().x;
+    originalCameraTargetPosition = cameraTarget->localPosition().y;
+    getReady();
+}
+
+void MonkeyController2D::getReady() {
+    manage = find("_GameManager").get<Manage>();
     animator->speed = kAnimatorSpeed;
     currentBaseState = animator->currentState();
 
     startSpeedX = maxSpeedX;
     startJumpSpeedX = jumpSpeedX;
     tempForce = jumpForce;
-    canRespawnThings = true;
-    startPosX = Camera::main().object().position().x;
     cameraTarget_down->setPosition(cameraTarget->position());
-    originalCameraTargetPosition = cameraTarget->localPosition().y;
 }
 
 void MonkeyController2D::onDestroy() {
@@ -127,7 +139,7 @@ void MonkeyController2D::onUpdate() {
 }
 
 void MonkeyController2D::placeShadow() {
-    const auto hit = castDown(position() + Vec2(kProbeOffset, 0), kUphillRise, -kShadowReach, walkableLayers());
+    const auto hit = castDown(position() + Vec2(kProbeOffset, 0), shadowProbeTop, -kShadowReach, walkableLayers());
     senka->setLocalScale(Vec3(hit ? 1 : 0));
     if (!hit) return;
     senka->setY(hit->point.y - kShadowSink);

@@ -50,11 +50,11 @@ public:
     /// The name of the object under a screen point, or an empty text.
     std::string RaycastFunction(Vec3 screenPoint) const;
 
-    void majmunUtepan();       ///< "Monkey killed", on the ground.
-    void majmunUtepanULetu();  ///< The same in the air.
-    void SetInvincible();      ///< The revive.
+    virtual void majmunUtepan();       ///< "Monkey killed", on the ground.
+    virtual void majmunUtepanULetu();  ///< The same in the air.
+    void SetInvincible();              ///< The revive.
     void Finish();
-    void OtkaciMajmuna();              ///< "Unhook the monkey": lets go of the vine with a leap.
+    virtual void OtkaciMajmuna();      ///< "Unhook the monkey": lets go of the vine with a leap.
     void SpustiMajmunaSaLijaneBrzo();  ///< "Drop the monkey off the vine quickly".
     void cancelPowerfullImpact();
 
@@ -106,14 +106,26 @@ protected:
     static constexpr float kWallDrag = 5;
     static constexpr std::string_view kFollowVine = "pratiLijanaTarget";
 
+    /// Whether there is ground ahead of the hero, under it, and within half a view below it.
+    struct EdgeProbes {
+        bool proveriTerenIspredY = false;
+        bool downHit = false;
+        bool spustanjeRastojanje = false;
+    };
+
+    // What is virtual in this class, the older heroes of runner/legacy do differently.
+
     // monkey_controller.cpp: creation and the frame.
+    static void describeShared(Type<MonkeyController2D>& type);
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
+    void findParts();
+    void getReady();
     void placeShadow();
     void reportDistance();
-    void probeGround();
+    virtual void probeGround();
     void faceRight();
     void turnRound();
     void releaseJump();
@@ -127,16 +139,21 @@ protected:
     void readVineInput();
     void readWallInput();
     bool tapped() const;
-    bool pressIsOnInterface() const;
+    virtual bool pressIsOnInterface() const;
     bool swipedDown();
-    void requestDoubleJump();
+    virtual void requestDoubleJump();
+    virtual void jumpFromRun();
+    virtual void testSlamHeight();
     void takeOff();
-    void slam();
+    virtual void slam();
 
     // motion.cpp: the fixed step.
     void onFixedUpdate() override;
     void stepOnWall();
     void stepInAir();
+    void riseWhileHeld();
+    virtual void stepSlam();
+    virtual float forwardPush() const { return maxSpeedX; }  ///< The x of the forces that lift the hero.
     void stepOutOfStop();
     void pushForward();
     void jumpAgain();
@@ -148,31 +165,36 @@ protected:
     void onCollisionExit(const Collision2D& collision) override;
     void onTriggerEnter(Collider2D& other) override;
     void onTriggerExit(Collider2D& other) override;
-    void meetPlatform(const Object& volume);
+    virtual void meetPlatform(const Object& volume);
     void meetWall();
     void stopAtWall(std::string_view pose);
-    void meetGround();
+    virtual void meetGround();
     void land();
+    virtual void touchDown();
     void runOn();
+    virtual EdgeProbes probeEdge() const;
     void leaveGround();
+    virtual void reachFinish() { Finish(); }
 
     // vine.cpp
-    void catchVine(Collider2D& vine);
+    virtual void catchVine(Collider2D& vine);
+    void hangOn(Collider2D& vine);
     void leaveVine();
-    Routine pratiLijanaTarget(Ref<Object> target);  ///< "Follow the vine's target".
+    Routine pratiLijanaTarget(Ref<Object> target, float share);  ///< "Follow the vine's target".
 
     // pickups.cpp
-    void collect(Collider2D& pickup);
+    virtual void collect(Collider2D& pickup);
     void collectBag(Collider2D& bag, int coins);
+    static void addLife();
     Routine reappearItem(Ref<Object> obj);
     Routine pojaviMaglu(Ref<Collider2D> col);  ///< "Bring on the fog".
     Routine RemoveFog(float time, Ref<Collider2D> col);
 
     // death.cpp
-    void meetHazard(Collider2D& hazard);
+    virtual void meetHazard(Collider2D& hazard);
     void EnableColliderBackOnEnemy();
     void die(std::string_view pose);
-    void leavePlay();
+    virtual void leavePlay();
     void reportDeath();
     void showStars();
     Routine slowDown();
@@ -192,12 +214,13 @@ protected:
     // effects.cpp: sounds, particles and the trail.
     static void playJumpSound();
     static void keepRunSound();
-    static void keepGlideSound();
-    void PustiVoiceJump();  ///< "Play the jump voice".
+    virtual void keepGlideSound();
+    virtual void PustiVoiceJump();  ///< "Play the jump voice".
     void reaktivirajVoiceJump() { pustenVoiceJump = false; }
     void setRunningDust(bool on);
     void stopGliding();
     void impact();
+    void shakeGround();
     void DisableImpact() { child("Impact").setActive(false); }
     Routine nestaniTrail();  ///< "Make the trail vanish".
 
@@ -240,6 +263,9 @@ protected:
     Ref<Particles> collectItem;
     Ref<Object> zutiGlowSwooshVisoki;  ///< The yellow glow of a high slam.
 
+    int swipesPerScreen = 16;  ///< A swipe is longer than this share of the screen's height.
+    float shadowProbeTop = 1;  ///< The most that ground under the hero's front lies above its feet.
+
     Ref<Manage> manage;
     Ref<Camera> guiCamera;
     Ref<CameraFollow2D_new> cameraFollow;
@@ -272,15 +298,15 @@ protected:
     bool saZidaNaZid = false;      ///< Between the two markers of a wall section.
     bool pustenVoiceJump = false;  ///< This jump's voice has been played.
     bool utepanULetu = false;      ///< Killed in the air, and not yet down.
-    bool finishing = false;  ///< The slow-down at the finish has begun.
+    bool finishing = false;        ///< The slow-down at the finish has begun.
     bool dancing = false;
     bool raisesDust = false;
     bool stoppedByWin = false;
     bool helpBool = false;  ///< The tutorial clip has ended.
     int groundContacts = 0;
-    Ref<Collider2D> wallAhead;  ///< The bounce wall that the hero touches on its right.
+    Ref<Collider2D> wallAhead;                                  ///< The bounce wall that the hero touches on its right.
     Quat headPose = kNoRotation, turnedHeadPose = kNoRotation;  ///< As animated, and after the look.
-    std::string_view currentBaseState;  ///< The animator's, as of the last fixed step.
+    std::string_view currentBaseState;                          ///< The animator's, as of the last fixed step.
 
     float distance = 0;
     float startPosX = 0;  ///< Of the main camera.

@@ -23,31 +23,31 @@ void MonkeyController2D::onFixedUpdate() {
     settleContacts();
 
     switch (state) {
-    case State::running:
-        keepRunSound();
-        return pushForward();
-    case State::jumped:
-        return stepInAir();
-    case State::wallhit:
-        body().velocity.x = 0;
-        return setRunningDust(false);
-    case State::climbUp:
-        return stepOutOfStop();
-    case State::saZidaNaZid:
-    case State::preNegoDaSeOdbije:
-        return stepOnWall();
-    case State::wasted:
-        measureDistance = false;
-        return;
-    case State::completed:
-        if (!dancing) return pushForward();
-        proveraGround = 0;
-        body().velocity = {0, grounded ? 0 : -kDanceFallSpeed};
-        return;
-    case State::actualClimbing:
-    case State::idle:
-    case State::lijana:
-        return;
+        case State::running:
+            keepRunSound();
+            return pushForward();
+        case State::jumped:
+            return stepInAir();
+        case State::wallhit:
+            body().velocity.x = 0;
+            return setRunningDust(false);
+        case State::climbUp:
+            return stepOutOfStop();
+        case State::saZidaNaZid:
+        case State::preNegoDaSeOdbije:
+            return stepOnWall();
+        case State::wasted:
+            measureDistance = false;
+            return;
+        case State::completed:
+            if (!dancing) return pushForward();
+            proveraGround = 0;
+            body().velocity = {0, grounded ? 0 : -kDanceFallSpeed};
+            return;
+        case State::actualClimbing:
+        case State::idle:
+        case State::lijana:
+            return;
     }
 }
 
@@ -60,13 +60,10 @@ void MonkeyController2D::stepInAir() {
     // The face of a cliff takes all the hero's speed; leaning on it carries a jump over the brink.
     if (groundContacts > 0) velocity.x = maxSpeedX;
     if (jumpHolding) {
-        velocity = {maxSpeedX, velocity.y + korakce};
-        if (korakce > 0) korakce -= kJumpGainDecay;
+        velocity.x = maxSpeedX;
+        riseWhileHeld();
     }
-    if (std::exchange(swoosh, false)) {
-        velocity = {maxSpeedX, 0};
-        body().addForce({maxSpeedX, -kSlamForce});
-    }
+    if (std::exchange(swoosh, false)) stepSlam();
     if (doubleJump) jumpAgain();
 
     if (powerfullImpact) {
@@ -76,17 +73,28 @@ void MonkeyController2D::stepInAir() {
     }
 }
 
+void MonkeyController2D::riseWhileHeld() {
+    body().velocity.y += korakce;
+    if (korakce > 0) korakce -= kJumpGainDecay;
+}
+
+void MonkeyController2D::stepSlam() {
+    body().velocity = {maxSpeedX, 0};
+    body().addForce({maxSpeedX, -kSlamForce});
+}
+
 void MonkeyController2D::stepOutOfStop() {
     Vec2& velocity = body().velocity;
     if (doubleJump) {
         jumpAgain();
     } else if (std::exchange(jump, false)) {
+        const float push = forwardPush();
         velocity = Vec2(0);
-        body().addForce({maxSpeedX, jumpForce});
+        body().addForce({push, jumpForce});
         hasJumped = true;
     } else if (jumpControlled) {
         hasJumped = mozeDaSkociOpet = true;
-        if (velocity.y < maxSpeedY) body().addForce({maxSpeedX, tempForce});
+        if (velocity.y < maxSpeedY) body().addForce({forwardPush(), tempForce});
         if (std::abs(velocity.y) > maxSpeedY) velocity.y = maxSpeedY;
     }
     velocity.x = jumpSpeedX;

@@ -94,7 +94,7 @@ void MonkeyController2D::collect(Collider2D& pickup) {
     } else if (contains(name, "Diamond_collect")) {
         countDiamond(name);
     } else if (name == "Srce_collect") {
-        if (const Ref<Object> lives = tryFind("LifeManager")) lives->trySend("AddLife");
+        addLife();
     } else {
         return;
     }
@@ -112,6 +112,10 @@ void MonkeyController2D::collectBag(Collider2D& bag, int coins) {
     showReward(bag.object().child("+3CoinsHolder"), coins);
     bag.object().child("AnimationHolder").get<ClipPlayer>().play("CoinsBagCollect");
     collectItem->play();
+}
+
+void MonkeyController2D::addLife() {
+    if (const Ref<Object> lives = tryFind("LifeManager")) lives->trySend("AddLife");
 }
 
 Routine MonkeyController2D::reappearItem(Ref<Object> obj) {

@@ -14,7 +14,7 @@ constexpr Vec2 kLeapForce{1000, 2500};
 
 }  // namespace
 
-void MonkeyController2D::catchVine(Collider2D& vine) {
+void MonkeyController2D::hangOn(Collider2D& vine) {
     stopGliding();
     cancelPowerfullImpact();
     releaseJump();
@@ -25,26 +25,29 @@ void MonkeyController2D::catchVine(Collider2D& vine) {
 
     animator->setBool("LianaLetGo", false);
     animator->setBool("Landing", false);
-    animator->play(lijana ? "Lijana_mirror" : lijana_State);
-    lijana = !lijana;
     state = State::lijana;
     isSliding = swoosh = false;
     maxSpeedX = jumpSpeedX = 0;
     body().setKinematic(true);
-
     vine.setEnabled(false);
+    stopRoutine(kFollowVine);
+}
+
+void MonkeyController2D::catchVine(Collider2D& vine) {
+    hangOn(vine);
+    animator->play(lijana ? "Lijana_mirror" : lijana_State);
+    lijana = !lijana;
     vine.object().child(0).get<Animator>().play("Glide_liana");
     grabLianaTransform = vine.object().get<LianaAnimationEvent>().lijanaTarget;
     cancelCalls(&MonkeyController2D::OtkaciMajmuna);
     callLater(kSwingTime, &MonkeyController2D::OtkaciMajmuna);
-    stopRoutine(kFollowVine);
-    startRoutine(kFollowVine, pratiLijanaTarget(grabLianaTransform));
+    startRoutine(kFollowVine, pratiLijanaTarget(grabLianaTransform, kFollowShare));
 }
 
-Routine MonkeyController2D::pratiLijanaTarget(Ref<Object> target) {
+Routine MonkeyController2D::pratiLijanaTarget(Ref<Object> target, float share) {
     for (;;) {
         co_await nextFrame();
-        object().setPosition({lerp(position(), Vec2(target->position()), kFollowShare), object().position().z});
+        object().setPosition({lerp(position(), Vec2(target->position()), share), object().position().z});
     }
 }
 

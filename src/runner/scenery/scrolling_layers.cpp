@@ -1,5 +1,6 @@
 #include "runner/scenery/scrolling_layers.h"
 
+#include "runner/hero/monkey_controller.h"
 #include "runner/view.h"
 
 namespace runner {
@@ -12,13 +13,16 @@ constexpr float kSlideDistance = 5;
 constexpr float kSlideTime = 10;     // Seconds.
 constexpr float kSwitchOffGap = 25;  // Behind the left edge of the view.
 
+using State = MonkeyController2D::State;
+
 bool heroRuns() {
-    const Ref<Object> hero = tryFindTagged("Monkey");
-    return hero && hero->get<Body2D>().velocity.x > kLeastHeroSpeed;
+    const MonkeyController2D& hero = *MonkeyController2D::Instance();
+    return (hero.state == State::running || hero.state == State::jumped) && hero.body().velocity.x > kLeastHeroSpeed;
 }
 
 bool heroIsStopped() {
-    return !heroRuns();
+    const State state = MonkeyController2D::Instance()->state;
+    return state == State::wallhit || state == State::climbUp;
 }
 
 }  // namespace
