@@ -152,7 +152,8 @@ TEST(PowerCards, TakeStockBeforeCoinsAndPowerTheHeroUp) {
     LevelGame game;
     game.run("set-int TotalMoney 600\nset-text PowerUps 2#0#0");
     game.start();
-    game.run(R"(wait 1
+    game.run(R"(send _GameManager showPickPowers
+                wait 1
                 tap "Power_Double Coins Interface"
                 expect pref PowerUps 1#0#0
                 expect tappable "Power_Double Coins Interface" false
