@@ -4,9 +4,10 @@
 import beach
 import flags
 import icons
+import shop
 import title
 import widgets
 
 if __name__ == "__main__":
-    for family in (widgets, icons, flags, title, beach):
+    for family in (widgets, icons, flags, title, beach, shop):
         family.draw()

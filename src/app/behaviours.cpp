@@ -13,6 +13,8 @@
 #include "frontend/menus/main_menu/main_scene.h"
 #include "frontend/menus/map/level_map.h"
 #include "frontend/menus/overview/overview.h"
+#include "frontend/shop/card_shop.h"
+#include "frontend/shop/shop.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/screen_edge.h"
@@ -63,7 +65,15 @@ void addLevel(platform::Registry& registry) {
     registry.add<TextMeshPlugin, TextMeshEffects, VerticalScroll>();
 }
 
-void addShop([[maybe_unused]] platform::Registry& registry) {}
+void addShop(platform::Registry& registry) {
+    using namespace shop;
+    registry.add<ShopManagerFull, ShopManager, WatchVideoProperties>();
+    registry.add<ObjShop, ObjFreeCoins, ObjPowerUps, ObjCustomizationHats, ObjCustomizationShirts,
+                 ObjCustomizationBackPacks, ObjCustomization, ObjLanguages, ObjLeaderboard, ObjSettingsTabs>();
+    registry.add<SwipeControlShop, SwipeControlFreeCoins, SwipeControlPowerUps, SwipeControlCustomizationHats,
+                 SwipeControlCustomizationShirts, SwipeControlCustomizationBackPacks, SwipeControlCustomization,
+                 SwipeControlLanguages, SwipeControlLeaderboard, SwipeControlSettingsTabs>();
+}
 
 void addMenus(platform::Registry& registry) {
     using namespace menus;

@@ -28,7 +28,10 @@ void setText(TextLabel& label, std::string text, Fit fit) {
 void TextMeshEffects::RefreshTextOutline(bool adjustTextSize, bool hasWhiteSpaces, bool increaseFont) {
     TextLabel& label = get<TextLabel>();
     if (!neMenjajFont) label.font = &fontOfChosenLanguage();
-    if (adjustTextSize) TextMeshExtensions::AdjustFontSize(label, true, hasWhiteSpaces, increaseFont);
+    if (adjustTextSize) {
+        if (fullSize > 0) label.characterSize = fullSize;
+        TextMeshExtensions::AdjustFontSize(label, true, hasWhiteSpaces, increaseFont && fullSize == 0);
+    }
 
     if (object().childCount() != TextMeshExtensions::kOutlineCopies) return;
     for (const Object* outline : object().children()) {

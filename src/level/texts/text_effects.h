@@ -29,12 +29,16 @@ void setText(const Object& label, Text&& text, Fit fit = Fit::None) {
 /// Sits on every label whose text changes while the game runs.
 class TextMeshEffects : public Behaviour {
 public:
-    static void describe(Type<TextMeshEffects>& type) { type.field("neMenjajFont", &TextMeshEffects::neMenjajFont); }
+    static void describe(Type<TextMeshEffects>& type) {
+        type.field("neMenjajFont", &TextMeshEffects::neMenjajFont);
+        type.field("fullSize", &TextMeshEffects::fullSize);
+    }
 
     /// Applies the language's font, fits the text if asked to, and copies it into the eight outline copies.
     void RefreshTextOutline(bool adjustTextSize, bool hasWhiteSpaces, bool increaseFont);
 
     bool neMenjajFont = false;  ///< "Do not change the font".
+    float fullSize = 0;         ///< When set, every fitting starts from this character size and only shrinks.
 };
 
 enum class TextEffect { None, Shadow, Outline, SingleOutline };
