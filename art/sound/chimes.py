@@ -75,17 +75,22 @@ def star(chord: str, glitter: float) -> Sound:
 
 
 def unlock() -> Sound:
-    """A lock springs open onto something new."""
-    latch = mix((0, 0.4 * ring(1300, 0.05, METAL)), (0.08, 0.5 * ring(850, 0.12, METAL)), (0.08, 0.5 * thud(180, 0.1)))
-    return in_room(mix((0, latch), (0.16, phrase(gm.CELESTA, "G5 C6 D6 E6+G6 _ _", 0.08)), (0.4, sparkle(0.5))), -12)
+    """In time with a level card's padlock, which rattles from 0.7 s and bursts at 1.4 s."""
+    rattle = debris(11, 0.6, (900, 1500), METAL)
+    burst = mix((0, 0.5 * ring(850, 0.12, METAL)), (0, 0.6 * thud(180, 0.12)), (0, 0.4 * struck(noise(2200, 0.15))))
+    bells = phrase(gm.CELESTA, "G5 C6 D6 E6+G6 _ _", 0.08)
+    rise = shaped(noise([300, 2400], 1.4, 0.4), [0.03, 0.04, 0.07, 0.14, 0.01])
+    return in_room(mix((0, rise), (0.7, 0.2 * rattle), (1.4, burst), (1.42, bells), (1.65, sparkle(0.5))), -12)
 
 
 def chest() -> Sound:
-    """A hinge creaks, the lid falls back and the treasure shines."""
-    creak = shaped(tone(wobble([95, 150, 130, 210], 0.36, 27, 0.05), 0.36, [0.1, 0.2, 0.3, 0.6, 1, 0.8, 0.4, 0.6, 0.3]),
-                   [0, 1, 0.6, 1, 0])  # fmt: skip
-    shine = phrase(gm.HARP, "C4 G4 C5 D5 E5 G5 A5 C6 E6+G6 _ _ _ _ _", 0.05)
-    return in_room(mix((0, 0.1 * creak), (0.34, 0.5 * ring(190, 0.16, WOOD)), (0.36, shine), (0.75, sparkle(0.6))), -12)
+    """In time with a chest, which rattles at 1 s and 1.5 s and flies open at 2.2 s."""
+    latch = 0.3 * ring(1100, 0.08, METAL)
+    rattle = 0.35 * debris(5, 0.24, (170, 260), WOOD)
+    hinge = tone(wobble([95, 150, 130, 210], 0.36, 27, 0.05), 0.36, [0.1, 0.2, 0.3, 0.6, 1, 0.8, 0.4, 0.6, 0.3])
+    shine = struck(phrase(gm.HARP, "C4 G4 C5 D5 E5 G5 A5 C6 E6+G6 _ _ _ _ _", 0.05))
+    opening = mix((0, 0.1 * shaped(hinge, [0, 1, 0.6, 1, 0])), (0.35, 0.5 * ring(190, 0.16, WOOD)), (0.35, 1.6 * shine))
+    return in_room(mix((0, latch), (1, rattle), (1.5, rattle), (1.85, opening), (2.6, sparkle(0.6))), -12)
 
 
 def new_world() -> Sound:
