@@ -93,6 +93,13 @@ void OlderMonkey::reachFinish() {
     callLater(kRunOffTime, &OlderMonkey::NotifyManagerForFinish);
 }
 
+void OlderMonkey::stopOnWin() {
+    if (state == State::lijana) leaveVine();
+    if (inPlay()) state = State::completed;
+    inAir = false;
+    maxSpeedX = 0;
+}
+
 void OlderMonkey::failLevel(std::string_view pose) {
     die(pose);
     maxSpeedX = 0;

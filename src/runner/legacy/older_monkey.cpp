@@ -38,6 +38,7 @@ void OlderMonkey::describe(Type<OlderMonkey>& type) {
 }
 
 void OlderMonkey::onCreate() {
+    Hero::current = this;  // So that the power-up cards are not paid for in vain.
     findParts();
     parentAnim = majmun->parent()->get<Animator>();
     swipesPerScreen = kSwipesPerScreen;

@@ -17,6 +17,9 @@ public:
     void majmunUtepanULetu() override;
     void OtkaciMajmuna() override;
 
+    void startMeasuringDistance() override {}
+    void stopOnWin() override;
+
     /// Scrambles up and forward by a fixed step.
     void climb() { startRoutine(MoveUp(0)); }
 
