@@ -4,6 +4,7 @@
 
 #include "level/interface/real_time_animation.h"
 #include "level/sound/sound_bank.h"
+#include "level/texts/language_manager.h"
 #include "level/texts/text_effects.h"
 
 namespace shop {
@@ -24,6 +25,10 @@ constexpr std::string_view kArrival = "DolazakShop_A";
 }  // namespace
 
 void ShopManager::describe(Type<ShopManager>& type) {
+    type.operation("OpenShopCard", &ShopManager::startOpening<Row::CoinPacks>);
+    type.operation("OpenFreeCoinsCard", &ShopManager::startOpening<Row::FreeCoins>);
+    type.operation("shopPreparation_Paused", &ShopManager::openNow<Row::CoinPacks>);
+    type.operation("freeCoinsPreparation_Paused", &ShopManager::openNow<Row::FreeCoins>);
     type.operation("ShopCardPaused", &ShopManager::ShopCardPaused);
     type.operation("FreeCoinsCardPaused", &ShopManager::FreeCoinsCardPaused);
     type.operation("VideoNotAvailable", &ShopManager::VideoNotAvailable);
@@ -83,6 +88,24 @@ void ShopManager::raiseTexts() {
     });
 }
 
+void ShopManager::translate() {
+    using Words = LanguageManager;
+    for (const Ref<Object>& header : {shopHeaderOn, shopHeaderOff, freeCoinsHeaderOn, freeCoinsHeaderOff}) {
+        const bool packs = header == shopHeaderOn || header == shopHeaderOff;
+        for (const Object* label : header->children())
+            setText(*label, packs ? Words::Shop : Words::FreeCoins, Fit::Fill);
+    }
+    const std::pair<std::string_view, const std::string&> faces[] = {
+        {"Card1_FC_Follow/HolderCard", Words::FollowUs},
+        {"Card2_FC_Invite/HolderCard", Words::Invite},
+        {"Card3_FC_WatchVideo/HolderCard", Words::WatchVideo},
+        {"Card3_FC_WatchVideo/HolderCard_NotAvailable", Words::NoVideo},
+    };
+    for (const auto& [face, text] : faces) {
+        setText(holderFreeCoinsCard->child(0).child(face).child("ShopTextOnCard"), text, Fit::Fill);
+    }
+}
+
 void ShopManager::RescaleShop() {
     if (!shopHolder) return;
     fitToCamera();
@@ -109,6 +132,7 @@ void ShopManager::prepare(Row row) {
     if (!otvorenShop) RescaleShop();
     setText(shopDesnaIvica->child(kCoinsText), prefs().getInt("TotalMoney"), Fit::Shrink);
     shopHolder->setPosition(interfaceCamera().object().position() + kForward * kDistance);
+    translate();
     selectRow(row, row == Row::CoinPacks ? freeCoinsExists : shopExists);
 }
 

@@ -40,11 +40,22 @@ public:
 private:
     enum class Row { CoinPacks, FreeCoins };
 
+    // The static ways to open, as operations for scenes.
+    template <Row row>
+    Routine startOpening() {
+        return open(row);
+    }
+    template <Row row>
+    void openNow() {
+        openAtOnce(row);
+    }
+
     // card_shop.cpp
     void onCreate() override;
     void onStart() override;
     static void fitToCamera();
     static void raiseTexts();
+    static void translate();
     static Object& rowOf(Row row) { return row == Row::CoinPacks ? *holderShopCard : *holderFreeCoinsCard; }
     static void selectRow(Row row, bool showOtherHeader);
     static void prepare(Row row);
