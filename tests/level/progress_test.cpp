@@ -232,6 +232,20 @@ TEST(LogOut, ErasesProgressAndRestoresOnlyTheKeysThatExisted) {
     EXPECT_EQ(game.logged("malformed"), 0);
 }
 
+TEST(Outfit, IsPutOnTheMenusFigureAgainAndTakenOffByALogOut) {
+    WholeGame game;
+    game.run("set-text choosenLanguage _de\nboot MainScene\nwait 1\nexpect active custom_Majica false");
+    StagesParser::glava = 2;
+    StagesParser::majica = 4;
+    StagesParser::Instance()->ShopDeoIzCompareScores();
+    game.run("wait 1\nexpect pref AktivniItemi 2#4#-1\nexpect active custom_Majica true");
+    EXPECT_NE(StagesParser::bojaMajice, kWhite);
+
+    game.run("send StagesParserManager ObrisiProgresNaLogOut\nwait 1\nexpect active custom_Majica false");
+    EXPECT_EQ(StagesParser::bojaMajice, kWhite);
+    EXPECT_EQ(LanguageManager::Play, "Play");
+}
+
 TEST(StarFile, IsSavedToAKeyAndLoadedFromThere) {
     LevelGame game;
     game.run("boot\nsend StagesParserManager CallLoad");
