@@ -98,7 +98,7 @@ TEST_F(Shipped, InterfaceTextsReachTheirFields) {
 }
 
 TEST_F(Shipped, TipsAndMissionsStayReadableInTheirBoxes) {
-    constexpr float kSmallest = 0.25f;  // A label's unit is 100 pixels of a screen 720 high.
+    static constexpr float kSmallest = 0.25f;  // A label's unit is 100 pixels of a screen 720 high.
     const auto expectReadable = [](TextLabel& label, Texts (*read)(std::string_view)) {
         for (const std::string_view code : kLanguageCodes) {
             LanguageManager::chosenLanguage = code;
