@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "bot/autoplay.h"
 #include "driver/player.h"
 #include "driver/queries.h"
+#include "level/progress/progress_store.h"
 #include "platform/render/capture.h"
 
 namespace driver {
 namespace {
 
 constexpr float kDefaultPatience = 30;    ///< Seconds.
+constexpr float kDefaultPlayTime = 600;   ///< Seconds.
 constexpr float kDefaultDragTime = 0.3f;  ///< Seconds.
 
 /// One command as it was written.
@@ -78,6 +81,28 @@ void load(const Call& call) {
     runFrames(2);
 }
 
+/// Chooses a level as a map does, whether it is open or not, and loads the scene that is to play it.
+void enterLevel(const Call& call) {
+    using level::StagesParser;
+    StagesParser::bonusLevel = call.words[1] == "bonus";
+    if (StagesParser::bonusLevel) {
+        StagesParser::bonusID = 1;
+    } else {
+        StagesParser::currentLevel = parseAs<int>(call.words[1]);
+        StagesParser::currSetIndex = (StagesParser::currentLevel - 1) / level::kStagesPerWorld;
+        StagesParser::currStageIndex = (StagesParser::currentLevel - 1) % level::kStagesPerWorld;
+        StagesParser::currentWorld = StagesParser::currSetIndex + 1;
+    }
+    StagesParser::odgledaoTutorial = 2;
+    load(call);
+}
+
+void autoplay(const Call& call) {
+    const bot::Report report = bot::autoplay(call.numberOr(0, kDefaultPlayTime));
+    if (!report.won) fail("the level is not won, after {} deaths", report.deaths);
+    logDebug("won in {:.1f} s, after {} deaths", report.playSeconds, report.deaths);
+}
+
 struct Command {
     std::string_view name;
     size_t leastWords;
@@ -95,6 +120,7 @@ constexpr Command kCommands[] = {
          runFrames(1);
      }},
     {"load", 1, 1, load},
+    {"level", 2, 2, enterLevel},
     {"wait", 1, 1, [](const Call& call) { wait(call.number(0)); }},
     {"frames", 1, 1, [](const Call& call) { runFrames(parseAs<int>(call.words[0])); }},
     {"until-scene", 1, 2, untilScene},
@@ -110,6 +136,7 @@ constexpr Command kCommands[] = {
     {"type", 1, 1, [](const Call& call) { input().feedText(call.words[0]); }},
     {"focus", 1, 1, [](const Call& call) { game().setFocused(parseAs<bool>(call.words[0])); }},
     {"send", 2, 3, send},
+    {"autoplay", 0, 1, autoplay},
     {"shot", 1, 1, [](const Call& call) { saveScreenshot(call.words[0]); }},
     {"print", 1, 2, print},
     {"expect", 2, 4, [](const Call& call) { expectWithin(call.words, 0); }},

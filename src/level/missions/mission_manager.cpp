@@ -63,6 +63,10 @@ bool MissionManager::counts(MissionKind kind) {
     return isActive(kind) && labels[static_cast<int>(kind)];
 }
 
+bool MissionManager::isOpen(MissionKind kind) {
+    return counts(kind) && labels[static_cast<int>(kind)]->color != kDone;
+}
+
 void MissionManager::report(MissionKind kind, int total) {
     if (!counts(kind)) return;
     const int target = missions.at(currentLevel).target(kind);

@@ -43,6 +43,9 @@ public:
     /// The flag above for that kind.
     static bool isActive(MissionKind kind);
 
+    /// Whether the level has that mission, and it is not yet done.
+    static bool isOpen(MissionKind kind);
+
     // Events take the running total, and do nothing in a level without that mission. `Manage::count` and
     // `Manage::addCoins` raise a total and report it in one.
 

@@ -93,6 +93,8 @@ public:
     bool canGlide = false;
     bool heCanJump = true;  ///< Taps count on vines and walls.
     bool inAir = false;
+    bool jumpHolding = false;  ///< A running jump is still held.
+    float korakce = 0;         ///< "Little step": the speed that a held jump gains in the next fixed step.
 
     // A platform lies under the hero's front, and under its back.
     bool triggerCheckDownTrigger = false;
@@ -281,10 +283,8 @@ protected:
     bool doubleJump = false;
     bool swoosh = false;
     bool jumpControlled = false;  ///< A held jump is rising.
-    bool jumpHolding = false;     ///< A running jump is still held.
 
     float startSpeedX = 0, startJumpSpeedX = 0;
-    float korakce = 0;                     ///< "Little step": the speed that a held jump gains in the next fixed step.
     float tempForce = 0;                   ///< Of the held jump out of a stop.
     float duzinaPritiskaZaSkok = 0;        ///< The game time of the last press.
     float startY = 0, endY = 0;            ///< The pointer's y at the press, and now.
