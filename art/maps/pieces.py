@@ -1,4 +1,4 @@
-"""What every map has: level cards, the padlock, chests and their gates, televisions and the shop hut."""
+"""What every map has: level cards, the padlock, chests and their gates, and televisions."""
 
 from nature import *
 
@@ -59,18 +59,6 @@ def television() -> str:
         screen + disc(32, -60, 5, BANANA, 2.5) + line("M28-44H36M28-36H36M28-28H36")
 
 
-def shop_hut() -> str:
-    stall = shadow(80) + box(-58, -104, 116, 70, "#6b4226") + limb("M-60-40V-104M60-40V-104", WOOD, 6)
-    shirt = shape("M-9-16L-22-8L-17 1L-11-2V16H11V-2L17 1L22-8L9-16Q0-9-9-16Z", lit(LAGOON), 2.5)
-    hat = box(-12, -22, 24, 22, lit("#8f5be0"), 4, 2.5) + limb("M-18 0H18", "#8f5be0", 2)
-    stall += at(-26, -66, shirt) + at(28, -50, hat) + box(-66, -42, 132, 44, lit("#e0a55c")) + \
-        line("M-40-38V0M-14-38V0M14-38V0M40-38V0", WOOD) + box(-72, -48, 144, 11, lit(WOOD))
-    for i in range(6):
-        x, top = -78 + 26 * i, -57 + 19 * i
-        stall += shape(f"M{top} -134h19L{x + 26} -100a13 12 0 0 1-26 0Z", lit(WHITE if i % 2 else BERRY), 3)
-    return stall + disc(0, -144, 22, lit(PARCHMENT), OUTLINE) + at(0, -144, shirt, 0.72)
-
-
 def rays() -> str:
     fading = ('<radialGradient id="fading" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="79">'
               '<stop offset=".45" stop-color="#fff3a0"/><stop offset="1" stop-color="#ffd43b" stop-opacity="0"/>'
@@ -88,7 +76,6 @@ PICTURES = {
     "gate_closed": standing(132, 94, closed_gate()),
     "gate_open": standing(132, 94, open_gate()),
     "television": resized(standing(104, 132, television()), 1.5),
-    "shop_hut": standing(180, 190, shop_hut()),
     "rays": centred(160, 160, rays()),
     "sparkle": centred(40, 40, star(18, "#fff6b8", 0, 4, 0.32)),
     "shadow": centred(64, 32, faded(0.3, oval(0, 0, 31, 15, "#10142c", 0))),

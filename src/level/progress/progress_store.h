@@ -123,7 +123,7 @@ public:
 
     // The first run, tips and language.
 
-    static inline int odgledaoTutorial = 0;                ///< "Has watched the tutorial": its stage, from 0 to 2.
+    static inline int odgledaoTutorial = 0;                ///< "Has watched the tutorial": its stage, from 0 to 3.
     static inline int otvaraoShopNekad = 0;                ///< "Has ever opened the shop", from 0 to 2.
     static inline int loadingTip = -1;                     ///< A beginner's tip from 1 to 3, or else a random one.
     static inline std::vector<std::string> LoadingPoruke;  ///< Loading messages: the tips.

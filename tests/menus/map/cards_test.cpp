@@ -57,6 +57,7 @@ TEST(LevelChoice, AWalkEndsInThatLevelsMissionsAndPlayLoadsIt) {
     MapGame game({.won = 70});
     game.open(kMapScenes[1]);
     game.run("tap Level3\nexpect state Figure Running");
+    EXPECT_TRUE(isPlaying(PlaySounds::Run));
     game.awaitPopup(kMissionPopup);
 
     EXPECT_TRUE(figureStandsAt("3"));

@@ -108,6 +108,31 @@ TEST(BonusChest, GivesThePowerUpsThatAreScarcest) {
     }
 }
 
+TEST(BonusChest, TheFourthGivesTheFirstMissingOutfitItemOrElsePowerUps) {
+    const std::string all = join(std::vector<std::string>(15, "1#"), "");
+    const struct {
+        std::string hats, others;
+        const char* key;
+        const char* stored;
+    } cases[] = {
+        {"", "", "UserSveKupovineHats", "1#0#"},
+        {"1#1#", "", "UserSveKupovineHats", "1#1#1#0#"},
+        {all, "", "UserSveKupovineShirts", "1#0#"},
+        {all, all, "PowerUps", "2#2#2"},
+    };
+    for (const auto& owned : cases) {
+        isolated([&] {
+            MapGame game({.won = 60});
+            prefs().setText("UserSveKupovineHats", owned.hats);
+            prefs().setText("UserSveKupovineShirts", owned.others);
+            prefs().setText("UserSveKupovineBackPacks", owned.others);
+            game.winBonus(0, 4);
+            collect(game, 0);
+            EXPECT_THAT(prefs().getText(owned.key), StartsWith(owned.stored)) << owned.key;
+        });
+    }
+}
+
 TEST(BonusChest, AMalformedNameIsLoggedAndSkipped) {
     MapGame game({.won = 4, .bananas = 9});
     game.open();

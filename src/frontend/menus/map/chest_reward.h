@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/menus/common.h"
+#include "frontend/shop/shop.h"
 #include "level/progress/progress_store.h"
 
 namespace menus {
@@ -18,8 +19,12 @@ public:
     void DodeliNagrade();
 
 private:
-    std::vector<PowerUp> powerUps;  ///< One for each slot.
-    int kolicina = 0;               ///< Amount: of each.
+    void IspitajItem();  ///< "Examine the item": chooses the fourth chest's.
+    void DajMuItem();    ///< "Give him the item".
+
+    std::optional<shop::OutfitItem> cetvrtiKovcegNagrada;  ///< "The fourth chest's reward", unless that is power-ups.
+    std::vector<PowerUp> powerUps;                         ///< One for each slot.
+    int kolicina = 0;                                      ///< Amount: of each.
 };
 
 }  // namespace menus

@@ -1,6 +1,8 @@
 // What a tap on an object, and the back key, do on a level map.
 
 #include "frontend/menus/map/level_map.h"
+#include "frontend/shop/card_shop.h"
+#include "frontend/shop/shop.h"
 
 namespace menus {
 namespace {
@@ -25,6 +27,8 @@ void KameraMovement::runCommand(const std::string& name) {
     using enum Match;
     const Command commands[] = {
         {Start, "Level", [&] { tapCard(name); }},
+        {Whole, "HouseShop", [&] { openCardShop(shop::ShopManager::OpenShopCard()); }},
+        {Whole, "HolderShipFreeCoins", [&] { openCardShop(shop::ShopManager::OpenFreeCoinsCard()); }},
         {Whole, "ButtonBackToWorlds", [&] { UcitajOstrvo("MainScene"); }},
         {Start, "Kovceg", [&] { tapChest(name); }},
         {Whole, "Button_UnlockBonusYES", [&] { payForGate(); }, &unlockPopup},
@@ -34,6 +38,11 @@ void KameraMovement::runCommand(const std::string& name) {
         {Whole, "Button_WatchVideoNO", [&] { declineVideo(); }, &videoPopup},
         {Whole, "Button_MissionCancel", [&] { cancelMission(); }, &missionPopup},
         {Whole, "Button_MissionPlay", [&] { playMission(); }, &missionPopup},
+        {Whole, "ShopKucica", [&] { tapShopButton(); }},
+        {Whole, "BankInApp", [&] { openShop(shop::kBananaTab); }},
+        {Whole, "Bananas", [&] { openShop(shop::kBananaTab); }},
+        {Whole, "Coins", [&] { openShop(shop::kFreeCoinsTab); }},
+        {Whole, "FreeCoins", [&] { openShop(shop::kFreeCoinsTab); }},
         {Whole, "Button_CollectReward", [&] { collectReward(); }, &rewardPopup},
     };
     for (const Command& command : commands) {
@@ -41,6 +50,7 @@ void KameraMovement::runCommand(const std::string& name) {
         if (!command.popup || command.popup->isOpen()) command.run();
         return;
     }
+    tapInShop(name);
 }
 
 void KameraMovement::goBack() {
@@ -57,6 +67,8 @@ void KameraMovement::goBack() {
         case kVideoPopup:
             playSound(PlaySounds::Play_Button_GoBack);
             return closePopup(videoPopup);
+        case kShop:
+            return closeShop(PlaySounds::Play_Button_GoBack);
         case kRewardPopup:
             return collectReward();
         case kShopVideo:

@@ -71,8 +71,10 @@ void KameraMovement::MaliDelayPreNegoDaSePozoveCompareScoresShopDeo() {
 
 void KameraMovement::onUpdate() {
     frame.pinCounters();
-    if (input().released(Key::Escape)) goBack();
+    // The card shop reads the pointer and the back key itself.
+    if (input().released(Key::Escape) && !cardShopIsOpen()) goBack();
     view.update(*this, mapIsFree());
+    if (cardShopIsOpen()) return;
 
     if (input().pressed()) {
         const Ref<Object> picked = pickObject(frame.camera());
@@ -134,7 +136,7 @@ void KameraMovement::closePopup(Popup& popup) {
 }
 
 bool KameraMovement::mapIsFree() const {
-    return makniPopup == kNoPopup;
+    return makniPopup == kNoPopup && !cardShopIsOpen();
 }
 
 void KameraMovement::UcitajOstrvo(std::string scene) {

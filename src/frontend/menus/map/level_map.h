@@ -35,7 +35,7 @@ public:
     /// For a video service to call with 1 when a video has been watched.
     void WatchVideoCallback(int value);
 
-    /// "Show him the customising": points at the shop hut.
+    /// "Show him the customising": shows the shop tutorial's pointer.
     Routine PokaziMuCustomize();
 
     Routine PlayAndWaitForAnimation(bool load, int buildIndex);
@@ -111,10 +111,13 @@ private:
     Object& videoBoard() const;
 
     // shop.cpp
+    static bool cardShopIsOpen();
+    void openCardShop(Routine opening);
     void openShop(int tab);
-    void tapShopHut();
-    void closeShop();
+    void tapShopButton();
+    void closeShop(void (*sound)());
     void tapInShop(const std::string& name);
+    void continueShopTutorial();
     void endShopTutorial();
     void prebaciStrelicuNaItem();  ///< "Move the arrow to the item".
 

@@ -135,6 +135,8 @@ void KameraMovement::stepTowards(Vec3 point, float brzina) {
     if (!isPlaying(PlaySounds::Run)) playSound(PlaySounds::Play_Run);
     if (const int angleDir = findAngleDir(*holderMajmun, point); angleDir >= 0) {
         majmun->setLocalRotation(lerp(majmun->localRotation(), fromEuler({0, angles[angleDir], 0}), kTurnBlend));
+        // The run turns his face to his right, so he is mirrored when that would be away from the player.
+        majmun->setLocalScale({angles[angleDir] > 180 ? -1 : 1, 1, 1});
     }
     holderMajmun->setPosition(moveTowards(holderMajmun->position(), point, brzina));
 }
