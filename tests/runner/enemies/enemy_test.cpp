@@ -109,6 +109,7 @@ TEST(Enemy, ComesAliveInThePoolsAndPiecesOfARealLevel) {
         TestRun::hero().object().setPosition({x, 60, 0});
         level.frames();
         for (const auto& enemy : waiting) {
+            if (!enemy) continue;
             const Vec3 at = enemy->object().position();
             if (at.y < -100 || std::abs(at.x - x - 20) > 2 || enemy->run || enemy->runAndJump) continue;
             ASSERT_TRUE(enemy->child("../Baboon").active() && enemy->get<Collider2D>().live())
@@ -117,6 +118,28 @@ TEST(Enemy, ComesAliveInThePoolsAndPiecesOfARealLevel) {
         }
     }
     EXPECT_GT(seen.size(), 10);
+}
+
+TEST(Enemy, CopiedFromATemplateCanWinItsMission) {
+    const std::pair<std::string_view, MissionTemplate> missions[] = {{"baboon_fly", {.robot_fly = 1}},
+                                                                     {"baboon_boomerang", {.robot_roll = 1}},
+                                                                     {"gorilla_spear", {.koplje_gorilla = 1}}};
+    for (const auto& mission : missions) {
+        isolated([&] {
+            SCOPED_TRACE(mission.first);
+            TestRun run("", mission.second);
+            Object& templates = createObject("Templates");
+            templates.setActive(false);
+            Object& original = placePrefab(fmt::format("runner/enemies/{}", mission.first), templates);
+            if (mission.first.starts_with("gorilla")) original.setName("Gorilla");
+            Object& copy = copyObject(original, {30, 0, 0});
+            copy.setParent(find("Things"));
+            restoreAll(copy);
+            run.frames(10);
+            ASSERT_TRUE(stomp());
+            EXPECT_TRUE(waitUntil([] { return Manage::Instance()->won(); }, 2));
+        });
+    }
 }
 
 TEST(Enemy, DiesOfAProtectedHerosTouch) {
