@@ -3,7 +3,7 @@
 from random import Random
 
 import nature
-from drawing import INK, band, box, define, disc, fade, group, inked, line, oval, path, save, use, wrapped
+from drawing import band, box, define, disc, fade, group, inked, line, oval, path, save, use, wrapped
 from nature import PERIOD, billows, decoration, hill, strip
 from props import GOLD, banana
 
@@ -93,12 +93,13 @@ def decorations() -> None:
                                           path("M-27 -20 C-26 -56 26 -56 27 -20 Q0 -14 -27 -20Z", "#ff9426"), width=3.5),
                        disc(-10, -32, 4.5, "#fff"), disc(9, -36, 3.5, "#fff"))
     decoration(FOLDER + "small_b", 104, 72, toadstool, use("toadstool", -14, 0, 1.1, -6), use("toadstool", 26, 2, 0.7, 12))
-    decoration(FOLDER + "relic_a", 130, 176, fade("wood", "#d9a262", "#b9743a", across=True), nature.leaf_fan("fan", "#2f9a48", "#62c443", 9),
-               use("fan", 0, -104, 0.34),
-               inked(box(-34, -112, 68, 124, "url(#wood)", 14), box(-38, -110, 76, 14, "#ef4b4b", 6), oval(-16, -74, 11, 12, "#fdeec8"),
-                     oval(16, -74, 11, 12, "#fdeec8"), path("M0 -70 L10 -48 H-10Z", "#ff9426"),
-                     path("M-23 -38 H23 Q22 -12 0 -12 Q-22 -12 -23 -38Z", "#fdeec8"), width=3.5),
-               disc(-14, -73, 4, INK), disc(18, -73, 4, INK), line("M-9 -38 V-14 M9 -38 V-14", INK, 2.5))
+    decoration(FOLDER + "relic_a", 190, 124, fade("rock", "#c3cfc8", "#8fa5a3"), nature.leaf_fan("fan", "#2f9a48", "#62c443", 8),
+               use("fan", 26, 0, 0.42, 8),
+               inked(path("M-74 12 Q-78 -40 -48 -68 Q-16 -84 14 -64 Q40 -36 38 12Z", "url(#rock)"),
+                     path("M16 12 Q18 -24 46 -28 Q74 -22 76 12Z", "url(#rock)"),
+                     path("M-62 -50 Q-30 -96 20 -58 Q18 -44 4 -50 Q-8 -34 -22 -48 Q-36 -34 -46 -46 Q-58 -38 -62 -50Z", "#7fd445"),
+                     width=3.5, colour="#2b4a20"),
+               line("M-44 -20 l12 8 l-4 14 M6 -26 l8 10", "#6f8886", 3))
     decoration(FOLDER + "relic_b", 130, 132,
                inked(box(-7, -112, 14, 124, "#a9682f", 4), path("M-50 -98 H30 L58 -72 L30 -46 H-50 L-42 -72Z", "#e0aa68"), width=3.5),
                GOLD, banana(), use("banana", 2, -69, 0.55, 25))

@@ -127,7 +127,8 @@ def giant_tree(folder: str, bark: tuple[str, str], light: str, shade: str, outli
          line("M30 150 Q90 170 76 220 M27 300 Q96 330 82 380", shade, 7), pivot="0.5 1")
     clumps = ((90, 84, 1.3), (330, 92, 1.2), (210, 70, 1.5), (150, 112, 0.95), (270, 118, 0.9))
     save(folder + "crown", 420, 220, crown("clump", light, shade),
-         inked(path("M96 218 Q100 170 70 110 H110 L130 150 Q220 120 330 110 L326 134 Q200 150 136 218Z", bark[0]), width=3, colour=outline),
+         inked(path("M96 196 Q96 160 70 110 H110 L130 150 Q220 120 330 110 L326 134 Q200 150 142 196Z", bark[0]), width=3, colour=outline),
+         group(use("clump", 120, 194, 0.62, stroke=outline, stroke_width=8), use("clump", 120, 194, 0.62)),  # Hides the joint.
          *(group(use("clump", x, y, size, stroke=outline, stroke_width=5 / size), use("clump", x, y, size)) for x, y, size in clumps),
          pivot="0.64 0.36")
 

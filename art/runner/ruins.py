@@ -117,11 +117,11 @@ def decorations() -> None:
                inked(path("M-44 12 V-18 L-8 -24 L0 12Z", "url(#stone)"),
                      path("M6 -58 H36 L31 -46 C58 -30 46 0 34 12 H8 C-4 0 -16 -30 11 -46Z", "#e08a52"), width=3.5),
                line("M2 -22 l8 -7 l8 7 l8 -7 l8 7 l6 -6", "#fdeec8", 3.5))
-    decoration(FOLDER + "relic_a", 170, 150, STONE,
-               inked(disc(-58, -62, 20, "url(#stone)"), disc(58, -62, 20, "url(#stone)"), box(-54, -118, 108, 130, "url(#stone)", 42),
-                     path("M0 -80 C-20 -108 -54 -80 -32 -52 C-52 -2 52 -2 32 -52 C54 -80 20 -108 0 -80Z", "#f7e4c2"),
-                     path("M-46 -96 Q-30 -132 20 -122 Q42 -116 40 -104 Q22 -98 14 -108 Q0 -96 -14 -106 Q-30 -88 -46 -96Z", "#5fc07a"), width=3.5),
-               line("M-27 -68 q9 8 18 0 M9 -68 q9 8 18 0 M-18 -36 q18 14 36 0 M-5 -51 v2 M5 -51 v2", INK, 3.5))
+    decoration(FOLDER + "relic_a", 200, 110, STONE,
+               inked(box(-86, -34, 66, 46, "url(#stone)", 6),
+                     group(box(-62, -24, 128, 44, "url(#stone)", 5), oval(66, -2, 12, 22, "#f7e4c2"),
+                           line("M-52 -10 H46 M-52 4 H46", "#a87c60", 4), transform="translate(8 -30) rotate(17)"),
+                     path("M-50 -72 Q-24 -80 2 -56 Q-2 -42 -14 -50 Q-26 -38 -34 -54 Q-54 -50 -50 -72Z", "#5fc07a"), width=3.5))
     decoration(FOLDER + "relic_b", 130, 190, STONE, glow("light", "#ffe9a0c0", "#ffe9a000"), disc(0, -112, 64, "url(#light)"),
                inked(box(-14, -80, 28, 84, "url(#stone)"), box(-28, -10, 56, 22, "url(#stone)", 4), box(-24, -128, 48, 42, "#ffe27a", 6),
                      box(-32, -90, 64, 14, "url(#stone)", 5), path("M-42 -126 Q-14 -138 0 -160 Q14 -138 42 -126Z", "#3fae9a"), width=3.5),

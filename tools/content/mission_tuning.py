@@ -5,7 +5,7 @@ from typing import NamedTuple
 LEVELS = 396
 
 RUNNING_SPEED = 18  # Units a second.
-PIECE_LENGTH = 132  # Units.
+PIECE_LENGTH = 140  # Units.
 UNITS_PER_METRE = 4
 
 # The curves are (level, value), joined by straight lines.
