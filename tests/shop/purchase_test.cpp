@@ -1,0 +1,71 @@
+#include "shop/shop_fixture.h"
+
+using namespace shop;
+
+namespace {
+
+using Purchase = ShopTest;
+
+TEST_F(Purchase, ExactCoinsBuyAndOneLessOnlyShakesTheDisplay) {
+    startInWardrobe(149);
+    driver::tap("Buy Button");
+    EXPECT_TRUE(live().child("Shop Interface/Coins").get<ClipPlayer>().isPlaying());
+    EXPECT_EQ(stored("UserSveKupovineHats"), "absent");
+
+    Store::addMoney(1);
+    driver::tap("Buy Button");
+    EXPECT_EQ(prefs().getInt("TotalMoney", -1), 0);
+    EXPECT_EQ(stored("UserSveKupovineHats"), "1#0#0#0#0#0#0#0#0#0#0#0#0#0#0#");
+    EXPECT_EQ(textOf(find("ButtonBuy")), "Equip");
+}
+
+TEST_F(Purchase, CoinsSpentOnAnotherTabAreNotSpentAgain) {
+    startInWardrobe(200);
+    EXPECT_EQ(Shop::BuyButtonState, BuyState::Buy);
+    for (const char* button : {"ButtonPowerUps", "Shop POWERUP Magnet", "ButtonCustomize"}) tapAndSettle(button);
+    EXPECT_EQ(Shop::BuyButtonState, BuyState::TooDear);
+
+    Shop::BuyButtonState = BuyState::Buy;
+    driver::tap("Buy Button");
+    EXPECT_EQ(Store::currentMoney, 100);
+}
+
+TEST_F(Purchase, NoTapDuringAChangeOfListsBuysAnotherItem) {
+    startInWardrobe(5000);
+    for (const char* button : {"2TShirtsShopTab", "1HatsShopTab", "2TShirtsShopTab"}) {
+        driver::tap(button);
+        for (int tap = 0; tap < 30; ++tap) driver::tap("Buy Button");
+    }
+    EXPECT_EQ(Store::currentMoney, 5000 - 100 - 150);
+}
+
+TEST_F(Purchase, AnIndexOutOfRangeDoesNothing) {
+    startInWardrobe(5000);
+    for (const int index : {-1, 15, 998}) {
+        Shop::AktivanItemSesir = index;
+        live().PreviewItem();
+        live().KupiItem();
+        live().ProveraTrenutnogItema(index);
+    }
+    EXPECT_EQ(Store::currentMoney, 5000);
+    EXPECT_EQ(hatsShown(), std::vector{0});
+}
+
+TEST_F(Purchase, CoinsAndGoodsReachTheDiskWithoutAnotherSave) {
+    prefs().setText("PowerUps", "1#0#2");
+    startInWardrobe(1100);
+    for (const char* button : {"Buy Button", "ButtonPowerUps", "Shop POWERUP Magnet", "ButtonShop", "Shop Banana"}) {
+        tapAndSettle(button);
+    }
+    tapAndSettle("Shop Banana");
+
+    const TemporaryFolder copy;
+    std::filesystem::copy(dataFolder(), copy.path());
+    const Preferences disk(copy.path());
+    EXPECT_EQ(disk.getInt("TotalMoney"), 50);
+    EXPECT_EQ(disk.getInt("TotalBananas"), 1);
+    EXPECT_EQ(disk.getText("PowerUps"), "1#1#2");
+    EXPECT_TRUE(disk.getText("UserSveKupovineHats").starts_with("1#0#"));
+}
+
+}  // namespace
