@@ -37,7 +37,8 @@ def gliding() -> Sound:
     seconds = 3
     swell = tone(2 / seconds, seconds)
     flutter = 1 + 0.15 * tone(39 / seconds, seconds)
-    return noise(520, seconds, 0.6) * (1 + 0.2 * swell) * flutter + 0.3 * noise(1500, seconds, 0.3, 1) * (1 - 0.5 * swell)
+    whistle = 0.3 * noise(1500, seconds, 0.3, 1) * (1 - 0.5 * swell)
+    return noise(520, seconds, 0.6) * (1 + 0.2 * swell) * flutter + whistle
 
 
 def jump(hertz: float) -> Sound:
@@ -86,8 +87,8 @@ def bite() -> Sound:
 def spikes() -> Sound:
     """A sharp prick that quivers."""
     quiver = struck(tone(wobble([760, 620], 0.35, 34, 0.12), 0.35, (1, 0.4, 0.3)))
-    stab = struck(noise([5500, 2500], 0.09, 0.5))
-    return in_room(mix((0, 0.7 * stab), (0, 0.35 * ring(1900, 0.25, METAL)), (0, 0.7 * thud(160, 0.1)), (0.02, 0.5 * quiver)))
+    stab = mix((0, 0.7 * struck(noise([5500, 2500], 0.09, 0.5))), (0, 0.35 * ring(1900, 0.25, METAL)))
+    return in_room(mix((0, stab), (0, 0.7 * thud(160, 0.1)), (0.02, 0.5 * quiver)))
 
 
 def barrel() -> Sound:

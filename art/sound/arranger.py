@@ -59,7 +59,8 @@ def arrange(beats_a_minute: float, band: dict[str, Player], sections: list[Secti
     seconds = step * sum(section.length() for section in sections)
     dry, sent = 0, 0
     for name, player in band.items():
-        take = at_loudness(looped(perform(player.program, part_of(name, player, sections), step), seconds), player.level)
+        take = perform(player.program, part_of(name, player, sections), step)
+        take = at_loudness(looped(take, seconds), player.level)
         angle = (player.pan + 1) * np.pi / 4
         dry += np.outer([np.cos(angle), np.sin(angle)], take)
         sent += take * gain(player.room)

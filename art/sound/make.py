@@ -96,8 +96,8 @@ def trimmed(sound: Sound) -> Sound:
 
 def mastered(clip: Clip) -> Sound:
     """At its loudness, with the few peaks above half the ceiling rounded off beneath it."""
-    sound = clip.make()
-    sound = filtered(sound if clip.loops else np.pad(sound, samples(0.1)), lambda hertz: 1 / (1 + (RUMBLE / hertz) ** 4))
+    sound = clip.make() if clip.loops else np.pad(clip.make(), samples(0.1))
+    sound = filtered(sound, lambda hertz: 1 / (1 + (RUMBLE / hertz) ** 4))
     sound = at_loudness(sound if clip.loops else trimmed(sound), clip.loudness)
     knee = CEILING / 2
     excess = np.maximum(np.abs(sound) - knee, 0)
@@ -118,8 +118,8 @@ def main() -> None:
         if name.startswith(tuple(sys.argv[1:]) or ""):
             sound = mastered(clip)
             write(sound, SOUNDS / f"{name}.ogg")
-            peak = 20 * np.log10(np.abs(sound).max())
-            print(f"{name:24}{sound.shape[-1] / RATE:6.2f} s   loudness {loudness(sound):5.1f} dB   peak {peak:5.1f} dB")
+            seconds, peak = sound.shape[-1] / RATE, 20 * np.log10(np.abs(sound).max())
+            print(f"{name:24}{seconds:6.2f} s   loudness {loudness(sound):5.1f} dB   peak {peak:5.1f} dB")
 
 
 if __name__ == "__main__":

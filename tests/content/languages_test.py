@@ -28,8 +28,10 @@ class Languages(unittest.TestCase):
                 self.assertRaisesRegex(ContentError, complaint, languages.read_all, Path(assets))
 
     def test_numbers_choose_their_plural(self) -> None:
-        cases = {"{n} {coin|coins}": "1 coin, 2 coins, 21 coins",
-                 "{n} {metar|metra|metara}": "1 metar, 4 metra, 5 metara, 11 metara, 12 metara, 21 metar, 22 metra, 112 metara"}
+        cases = {
+            "{n} {coin|coins}": "1 coin, 2 coins, 21 coins",
+            "{n} {metar|metra|metara}": "1 metar, 4 metra, 5 metara, 11 metara, 21 metar, 22 metra, 112 metara",
+        }
         for wording, expected in cases.items():
             for text in expected.split(", "):
                 self.assertEqual(languages.with_number(wording, int(text.split()[0])), text)

@@ -35,7 +35,8 @@ def tips(texts: dict[str, str]) -> str:
     """The attribute "redniBroj" (ordinal number) chooses the picture."""
     if bare := texts.keys() - TIP_PICTURES.keys():
         raise ContentError(f"{__file__}: no picture for the tip {', '.join(sorted(bare))}")
-    return document("tips", [f'<tip redniBroj="{TIP_PICTURES[key]}">{escape(text)}</tip>' for key, text in texts.items()])
+    elements = [f'<tip redniBroj="{TIP_PICTURES[key]}">{escape(text)}</tip>' for key, text in texts.items()]
+    return document("tips", elements)
 
 
 def generate(assets: Path) -> dict[str, str]:
