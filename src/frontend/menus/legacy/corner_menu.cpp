@@ -2,6 +2,7 @@
 
 #include "frontend/menus/legacy/docking.h"
 #include "frontend/menus/sound_switches.h"
+#include "frontend/shop/card_shop.h"
 #include "level/build_index.h"
 #include "level/interface/picking.h"
 #include "level/progress/progress_store.h"
@@ -66,7 +67,8 @@ void MainMenuManageFull::onStart() {
 }
 
 void MainMenuManageFull::onUpdate() {
-    if (input().released(Key::Escape)) game().requestQuit();
+    // While the card shop is open, the back key is its own.
+    if (input().released(Key::Escape) && !shop::ShopManager::otvorenShop) game().requestQuit();
     if (!input().released()) return;
     if (const Ref<Object> released = pickObject()) act(*released);
 }

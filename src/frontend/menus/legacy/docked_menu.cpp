@@ -2,6 +2,7 @@
 
 #include "frontend/menus/legacy/docking.h"
 #include "frontend/menus/sound_switches.h"
+#include "frontend/shop/card_shop.h"
 #include "level/build_index.h"
 #include "level/sound/sound_bank.h"
 
@@ -18,6 +19,7 @@ constexpr std::string_view kShrinkingButtons[] = {"PlayMain", "PlayMainFly", "Bu
 
 void MainMenuManage::describe(Type<MainMenuManage>& type) {
     type.operation("otvoriSledeciNivo", &MainMenuManage::otvoriSledeciNivo);
+    type.order(1);  // After the card shop, which tells on its first frame what it offers.
 }
 
 void MainMenuManage::onCreate() {
@@ -37,6 +39,12 @@ void MainMenuManage::onStart() {
     startMusicAndShowSwitches();
     showSwitch(dugmeMuzika, PlaySounds::musicOn);
     showSwitch(dugmeSound, PlaySounds::soundOn);
+    if (!shop::ShopManager::shopExists) {
+        find("ButtonFreeCoinsDock").setPosition(find("ButtonShop").position());
+        find("ButtonShop").setActive(false);
+    }
+    if (!shop::ShopManager::freeCoinsExists) find("ButtonFreeCoins").setActive(false);
+    shop::ShopManager::RescaleShop();
 }
 
 void MainMenuManage::onUpdate() {

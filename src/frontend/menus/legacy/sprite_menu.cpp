@@ -1,5 +1,6 @@
 #include "frontend/menus/legacy/sprite_menu.h"
 
+#include "frontend/shop/card_shop.h"
 #include "level/sound/sound_bank.h"
 
 namespace menus {
@@ -14,7 +15,13 @@ void SpriteMenu::startMusicAndShowSwitches() const {
 }
 
 bool SpriteMenu::openShop(std::string_view button) {
-    if (button != "ButtonShop" && button != "ButtonFreeCoins") return false;
+    if (button == "ButtonShop") {
+        startRoutine(shop::ShopManager::OpenShopCard());
+    } else if (button == "ButtonFreeCoins") {
+        startRoutine(shop::ShopManager::OpenFreeCoinsCard());
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -73,6 +73,7 @@ void MainScene::applyLanguage() {
 void MainScene::checkLanguageChange() {
     if (jezikPreUlaskaUPromenuJezika == LanguageManager::chosenLanguage) return;
     jezikPreUlaskaUPromenuJezika = LanguageManager::chosenLanguage;
+    outfitShop().RefresujImenaItema();
 }
 
 void MainScene::PrevediTekstove() {
@@ -97,6 +98,7 @@ void MainScene::PrevediTekstove() {
         {rows.child("6 Log Out/Text/Text"), Texts::LogOut},
     };
     for (const auto& [label, text] : labels) setText(label, text, Fit::Fill);
+    outfitShop().translate();
 
     for (int day = 1; day <= kMysteryBoxDay; ++day) {
         setText(dayCard(*dailyPanel, day).child(0).child("Text/Day"), fmt::format("{} {}", Texts::Day, day), Fit::Fill);

@@ -55,6 +55,7 @@ void MainScene::onStart() {
     if (prefs().has("JezikPromenjen")) PromeniZastavu(languageNumber(LanguageManager::chosenLanguage));
     playMusic(PlaySounds::Play_BackgroundMusic_Menu);
     showSwitches();
+    shop::ShopManagerFull::AktivanTab = {};
     if (std::exchange(StagesParser::obucenSeLogovaoNaDrugojSceni, false)) {
         StagesParser::Instance()->ShopDeoIzCompareScores();
     }
@@ -70,6 +71,8 @@ void MainScene::goBack() {
     if (SettingsOtvoren) {
         const bool waiting = find("Loading Buffer HOLDER").child(0).active();
         if (SettingState != SettingsView::Rows || !waiting) stepBackInSettings();
+    } else if (shop::ShopManagerFull::otvorenShop) {
+        outfitShop().SkloniShop();
     } else if (LeaderboardOtvoren) {
         closeLeaderboard();
     } else {
@@ -129,6 +132,7 @@ void MainScene::dispatch(const std::string& name) {
     } else if (const std::optional<int> language = parseInt(name)) {
         chooseLanguage(*language);
     } else {
+        outfitShop().tap(name);
     }
 }
 
@@ -155,9 +159,5 @@ Routine MainScene::otvoriSledeciNivo() {
 void MainScene::quit() {
     game().requestQuit();
 }
-
-void MainScene::openFreeCoins() {}
-
-void MainScene::openWardrobe() {}
 
 }  // namespace menus

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frontend/menus/common.h"
+#include "frontend/shop/shop.h"
+#include "frontend/shop/swipe_lists.h"
 #include "level/interface/picking.h"
 
 namespace menus {
@@ -19,12 +21,12 @@ public:
 
     void PrikaziSettings();
     void PrikaziJezike();  ///< "Show the languages".
-    void AktivirajSettings();
-    void DeaktivirajSettings();
-    void AktivirajLanguages();
-    void DeaktivirajLanguages();
-    void AktivirajLeaderboard();
-    void DeaktivirajLeaderboard();
+    void AktivirajSettings() { shop::ObjSettingsTabs::switchList(true); }
+    void DeaktivirajSettings() { shop::ObjSettingsTabs::switchList(false); }
+    void AktivirajLanguages() { shop::ObjLanguages::switchList(true); }
+    void DeaktivirajLanguages() { shop::ObjLanguages::switchList(false); }
+    void AktivirajLeaderboard() { shop::ObjLeaderboard::switchList(true); }
+    void DeaktivirajLeaderboard() { shop::ObjLeaderboard::switchList(false); }
     void OcistiLeaderboard();  ///< "Clean": hides the player's mark in every row.
 
     /// Back to the first level and the first world. Belongings, bonus chests and tutorials stay.
@@ -60,8 +62,9 @@ private:
     void play();
     Routine otvoriSledeciNivo();  ///< "Open the next level".
     void quit();
-    void openFreeCoins();
-    void openWardrobe();
+    void openFreeCoins() { outfitShop().open(shop::kFreeCoinsTab); }
+    void openWardrobe() { outfitShop().open(shop::kCustomiseTab); }
+    static shop::ShopManagerFull& outfitShop() { return *shop::ShopManagerFull::ShopObject; }
 
     // settings.cpp
     void openSettings();

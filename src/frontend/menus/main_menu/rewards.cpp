@@ -24,14 +24,13 @@ constexpr int kPrizeOnHighStock = 2;
 struct BoxPrize {
     PowerUp powerUp;
     std::string_view shopIcon;  ///< Under the shop's power-up tiles.
-    std::string_view stockLabel;
 };
 
 /// The box pays the scarcest; among equals, the first.
 constexpr BoxPrize kBoxPrizes[] = {
-    {PowerUp::Magnet, "Shop POWERUP Magnet/Plavi Bedz/Magnet Icon", "Magnet Number/Number"},
-    {PowerUp::Shield, "Shop POWERUP Shield/Plavi Bedz/Shield Icon", "Shield Number/Number"},
-    {PowerUp::DoubleCoins, "Shop POWERUP Double Coins/Plavi Bedz/Double Coins Icon", "Double Coins Number/Number"},
+    {PowerUp::Magnet, "Shop POWERUP Magnet/Plavi Bedz/Magnet Icon"},
+    {PowerUp::Shield, "Shop POWERUP Shield/Plavi Bedz/Shield Icon"},
+    {PowerUp::DoubleCoins, "Shop POWERUP Double Coins/Plavi Bedz/Double Coins Icon"},
 };
 
 int& stockOf(const BoxPrize& prize) {
@@ -90,9 +89,12 @@ void MainScene::MysteryBox() {
     stockOf(prize) += amount;
     StagesParser::storePowerUps();
     StagesParser::addBananas(1);
+    outfitShop().showStocks();
 
     const Object& box = dayCard(*dailyPanel, kMysteryBoxDay).child(0);
     const Object& picture = box.child("Magic Box Reward HOLDER/Magic Box Reward");
+    const Object& tiles = outfitShop().child("4 Power-Ups/Power-Ups Tabovi");
+    picture.get<Sprite>().image = tiles.child(prize.shopIcon).get<Sprite>().image;
     setText(picture.child("Kolicina"), fmt::format("x {}", amount));
     box.get<Animator>().play("CollectDailyRewardMagicBox");
     callLater(kBoxShowTime, &MainScene::SkloniDailyRewardsPosleMysteryBox);

@@ -73,12 +73,6 @@ void MainScene::stepBackInSettings() {
     }
 }
 
-void MainScene::AktivirajSettings() {}
-void MainScene::DeaktivirajSettings() {}
-void MainScene::AktivirajLanguages() {}
-void MainScene::DeaktivirajLanguages() {}
-void MainScene::AktivirajLeaderboard() {}
-void MainScene::DeaktivirajLeaderboard() {}
 
 void MainScene::closeLeaderboard() {
     LeaderboardOtvoren = false;
@@ -132,6 +126,7 @@ void MainScene::ResetTutorials() {
     StagesParser::odgledaoTutorial = 0;
     StagesParser::currSetIndex = StagesParser::currStageIndex = 0;
     StagesParser::currentWorld = StagesParser::currentLevel = 1;
+    StagesParser::nivoZaUcitavanje = 0;  // While it names the menu, the loading scene leads back here.
     StagesParser::storeTutorial();
 }
 
