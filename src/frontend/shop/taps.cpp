@@ -6,7 +6,6 @@
 namespace shop {
 namespace {
 
-constexpr float kSwipeDistance = 0.03f;  ///< Screen heights.
 constexpr float kButtonPress = 0.94f;    ///< A held button's scale.
 
 using Shop = ShopManagerFull;
@@ -58,9 +57,8 @@ bool ShopManagerFull::tap(std::string_view name) {
     const Command* command = commandFor(name);
     if (!command) return name.starts_with("ShopInApp");
 
-    const bool swiped = std::abs(input().pointer().y - pressPoint.y) > kSwipeDistance * screenSize().y;
     // The buttons of a closed shop are still in reach while it slides away.
-    if (!otvorenShop || (swiped && command->kind != Command::kButton)) return true;
+    if (!otvorenShop || (swipedFrom(pressPoint) && command->kind != Command::kButton)) return true;
     command->act(*this, name);
     playSound(PlaySounds::Play_Button_OpenLevel);
     return true;

@@ -12,6 +12,13 @@ Ref<Object> pickObjectAt(Vec2 pixel, Ref<Camera> interfaceCamera = {});
 /// The name of that object, or an empty text.
 std::string pickName(Ref<Camera> interfaceCamera = {});
 
+/// Whether the pointer has gone up or down so far since its press that it swipes a list. A row travels with the finger,
+/// so a swipe can end on the row that it began on.
+inline bool swipedFrom(Vec2 pressPoint) {
+    constexpr float kSwipeDistance = 0.03f;  // Screen heights.
+    return std::abs(input().pointer().y - pressPoint.y) > kSwipeDistance * screenSize().y;
+}
+
 /// Shrinks a button while it is held.
 class PressFeedback {
 public:

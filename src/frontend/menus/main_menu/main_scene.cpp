@@ -14,7 +14,6 @@ namespace {
 constexpr float kCurtainDelay = 0.25f;  ///< Seconds.
 constexpr float kLeavingTime = 1.1f;    ///< Seconds.
 constexpr float kPressedScale = 1.2f;
-constexpr float kSwipeDistance = 0.03f;  ///< Screen heights.
 
 constexpr std::string_view kGrowingButtons[] = {"NekoDugme",         "ButtonSettings", "ButtonLeaderboard",
                                                 "Custumization",     "FreeCoins",      "4 Reset Progres",
@@ -55,7 +54,7 @@ void MainScene::onStart() {
     if (prefs().has("JezikPromenjen")) PromeniZastavu(languageNumber(LanguageManager::chosenLanguage));
     playMusic(PlaySounds::Play_BackgroundMusic_Menu);
     showSwitches();
-    shop::ShopManagerFull::AktivanTab = {};
+    shop::ShopManagerFull::AktivanTab = shop::kNoTab;
     if (std::exchange(StagesParser::obucenSeLogovaoNaDrugojSceni, false)) {
         StagesParser::Instance()->ShopDeoIzCompareScores();
     }
@@ -90,12 +89,8 @@ void MainScene::press() {
 void MainScene::release() {
     feedback.release();
     const std::string pressed = std::exchange(clickedItem, "");
-    if (!pressed.empty() && pressed == pickName() && !pointerSwipedList()) dispatch(pressed);
-}
-
-// A row travels with the finger that swipes it, so a swipe can end on the row it began on.
-bool MainScene::pointerSwipedList() const {
-    return SettingsOtvoren && std::abs(input().pointer().y - pressPoint.y) > kSwipeDistance * screenSize().y;
+    const bool swiped = SettingsOtvoren && swipedFrom(pressPoint);
+    if (!pressed.empty() && pressed == pickName() && !swiped) dispatch(pressed);
 }
 
 void MainScene::dispatch(const std::string& name) {

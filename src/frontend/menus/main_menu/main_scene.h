@@ -57,7 +57,6 @@ private:
     void goBack();
     void press();
     void release();
-    bool pointerSwipedList() const;
     void dispatch(const std::string& name);
     void play();
     Routine otvoriSledeciNivo();  ///< "Open the next level".
