@@ -17,9 +17,9 @@ TEST(MapShop, ThreeButtonsOpenItAndOneBackKeyOnlyClosesIt) {
     game.open();
     for (const auto& [button, tab] : buttons) {
         driver::tap(button);
-        game.run("wait 1\nexpect tappable Level1 false");
+        game.run("wait 1\nexpect tappable Level1 false\nexpect visible Level1Move false");
         EXPECT_EQ(ShopManagerFull::AktivanTab, tab) << button;
-        game.run("key Escape\nwait 2\nexpect scene \"_Mapa 1 Banana\"\nexpect tappable Level1 true");
+        game.run("key Escape\nwait 2\nexpect scene \"_Mapa 1 Banana\"\nexpect visible Level1Move true");
         EXPECT_EQ(KameraMovement::makniPopup, kNoPopup);
     }
 }

@@ -48,6 +48,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onLateUpdate() override { skipMapBehindShop(); }
     void changeLanguage();
     /// "A small delay before the shop's part of comparing scores is called".
     void MaliDelayPreNegoDaSePozoveCompareScoresShopDeo();
@@ -116,6 +117,7 @@ private:
     void openShop(int tab);
     void tapShopButton();
     void closeShop(void (*sound)());
+    void skipMapBehindShop() const;  ///< The shop fills the screen, so the map need not be drawn.
     void tapInShop(const std::string& name);
     void continueShopTutorial();
     void endShopTutorial();

@@ -60,6 +60,11 @@ void KameraMovement::closeShop(void (*sound)()) {
     makniPopup = kNoPopup;
 }
 
+void KameraMovement::skipMapBehindShop() const {
+    const bool covered = ShopManagerFull::otvorenShop && !ShopManagerFull::ShopObject->get<ClipPlayer>().isPlaying();
+    Camera::main().layers = covered ? LayerMask{} : LayerMask::all();
+}
+
 void KameraMovement::tapInShop(const std::string& name) {
     if (!ShopManagerFull::otvorenShop) return;
     if (name == "ButtonBackShop") return closeShop(PlaySounds::Play_Button_OpenLevel);
