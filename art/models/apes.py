@@ -104,7 +104,7 @@ def enemy(name: str, rig: Rig, figure: Mesh, scale: float) -> Model:
 
 def baboon() -> Model:
     """Lean and shifty, with a shaggy mane, a painted snout and a bare red bottom."""
-    fur, mane, skin, blue = "#8a78b0", "#cfc4ea", "#54436f", "#3fa9f0"
+    fur, mane, skin, blue = "#c3b6e6", "#faf6ff", "#6a5590", "#3fa9f0"
     rig = skeleton(0.78)
     tuft = tube([(0, -0.15, 0.45, 0.46), (0, -0.1, 0.95, 0.3), (0, -0.42, 1.36, 0)], mane, 5, 1)
     ruff = (tuft.around(8) + ball((0, -0.35, 0), (0.9, 0.6, 0.9), mane, 8)).placed((0, 0, -0.08), (90, 0, 0))
