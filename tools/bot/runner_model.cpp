@@ -10,7 +10,7 @@ constexpr float kFirstGain = 3, kGainDecay = 0.085f;
 constexpr float kGlideDrag = 7.5f, kWallDrag = 5;
 constexpr float kWallJumpSpeed = 50, kBounceSpeed = 30, kSlamSpeed = 88;
 constexpr int kVineSteps = 30;
-constexpr Vec2 kVineRelease{7.3f, -10.6f};  // From the anchor.
+constexpr Vec2 kVineRelease{7.6f, -10.1f};  // From the anchor.
 constexpr Vec2 kVineLeap{20, 50};
 constexpr float kStepUp = 0.9f;    // A higher rise is a cliff.
 constexpr float kStepDown = 3.2f;  // A deeper drop is a fall.

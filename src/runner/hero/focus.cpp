@@ -49,6 +49,7 @@ void MonkeyController2D::endLowering() {
 }
 
 Routine MonkeyController2D::Spusti2DFollow() {
+    stopRoutine("Podigni2DFollow");  // The two would pull against each other.
     const float target = cameraTarget->localPosition().y - kDip;
     while (cameraTarget->localPosition().y >= target + kNearEnough) {
         setLocalY(*cameraTarget, moveTowards(cameraTarget->localPosition().y, target, kDipSpeed));
@@ -57,6 +58,7 @@ Routine MonkeyController2D::Spusti2DFollow() {
 }
 
 Routine MonkeyController2D::Podigni2DFollow() {
+    stopRoutine("Spusti2DFollow");
     const float target = originalCameraTargetPosition;
     while (cameraTarget->localPosition().y <= target - kNearEnough) {
         setLocalY(*cameraTarget, moveTowards(cameraTarget->localPosition().y, target, kRaiseSpeed));

@@ -49,7 +49,9 @@ void BossScript::goPlayer() {
 
 void BossScript::onFixedUpdate() {
     if (!run) return;
-    if (!stop) driveForward(get<Body2D>(), moveForce, maxSpeedX);
+    const bool chasing = MonkeyController2D::Instance()->inPlay();  // It must not run over a hero that has stopped.
+    anim->setBool("Waiting", !chasing);
+    if (!stop) driveForward(get<Body2D>(), moveForce, chasing ? maxSpeedX : 0);
     if (object().position().x + kHalfWidth < leftOfView()) object().setActive(false);
 }
 
