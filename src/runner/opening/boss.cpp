@@ -1,5 +1,6 @@
 #include "runner/opening/boss.h"
 
+#include "level/sound/sound_bank.h"
 #include "runner/drive.h"
 #include "runner/hero/monkey_controller.h"
 #include "runner/view.h"
@@ -36,6 +37,7 @@ Routine BossScript::ShowUp() {
         logDebug("AASASDAD: {}", kDropShare);
     }
     anim->setTrigger("Stomp");
+    playSound(PlaySounds::Play_Landing_Strong);
     callLater(kStompTime, &BossScript::goPlayer);
 }
 
