@@ -93,7 +93,7 @@ def awning(p: Picture) -> None:
 def widgets() -> None:
     # Pale, because the game tints it green or khaki.
     with Picture("shop/sub_tab", 136, 100) as p:
-        p.solid(box(5, 5, 126, 90, 24), Paint("#f4f4f4", "#cfcfcf", "#979797"), 4, rim=8)
+        p.solid(box(5, 5, 126, 90, 24), Paint("#ffe6e6", "#ecbcaa", "#b4826e"), 4, rim=8)
     with Picture("shop/mark", 128, 128, border="44 44 44 44") as p:
         p.solid(box(5, 5, 118, 118, 30), YELLOW, 4, rim=3)
     with Picture("shop/eye", 100, 100, 0.8) as p:

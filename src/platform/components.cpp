@@ -1,6 +1,7 @@
 #include "platform/components.h"
 
 #include "platform/platform.h"
+#include "platform/render/occluder.h"
 
 namespace platform {
 
@@ -9,7 +10,7 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<Animator, ClipPlayer>();
 
     // Drawing.
-    registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Trail>();
+    registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Occluder, Trail>();
 
     // Text.
     registry.add<TextLabel>();

@@ -28,8 +28,9 @@ SwipeControlShop& loadController(WholeGame& game, std::string_view more = "") {
     game.load(fmt::format(R"(<object name="List"><SwipeControlShop partWidth="128" maxValue="6" startValue="3"
         currentValue="3" mouseRect="0 0 600 720" {}/></object>)",
                           more));
-    SwipeControlShop::controlEnabled = true;
+    SwipeControlShop::controlEnabled = false;
     game.wait(0.3f);
+    SwipeControlShop::controlEnabled = true;
     return find("List").get<SwipeControlShop>();
 }
 

@@ -1,5 +1,6 @@
 #include "level/texts/text_effects.h"
 
+#include "level/texts/label_box.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/text_extensions.h"
 
@@ -10,6 +11,18 @@ const Font& fontOfChosenLanguage() {
     const std::string& code = LanguageManager::chosenLanguage;
     if (code == "_en" || code == "_us") return Font::named("FontDisplay");
     return Font::named(code == "_th" ? "FontThai" : "FontHeavy");
+}
+
+/// The largest size, up to `size`, at which the text fits in as many rows as it then needs.
+void fitDownFrom(float size, TextLabel& label, bool hasWhiteSpaces) {
+    constexpr float kStep = 0.95f;
+    const LabelBox box(label);
+    const std::string text = label.text;
+    for (label.characterSize = size; box.canFit(); label.characterSize *= kStep) {
+        label.text = text;
+        TextMeshExtensions::AdjustFontSplitRows(label, hasWhiteSpaces);
+        if (!box.overflows()) return;
+    }
 }
 
 }  // namespace
@@ -28,9 +41,10 @@ void setText(TextLabel& label, std::string text, Fit fit) {
 void TextMeshEffects::RefreshTextOutline(bool adjustTextSize, bool hasWhiteSpaces, bool increaseFont) {
     TextLabel& label = get<TextLabel>();
     if (!neMenjajFont) label.font = &fontOfChosenLanguage();
-    if (adjustTextSize) {
-        if (fullSize > 0) label.characterSize = fullSize;
-        TextMeshExtensions::AdjustFontSize(label, true, hasWhiteSpaces, increaseFont && fullSize == 0);
+    if (adjustTextSize && fullSize > 0) {
+        fitDownFrom(fullSize, label, hasWhiteSpaces);
+    } else if (adjustTextSize) {
+        TextMeshExtensions::AdjustFontSize(label, true, hasWhiteSpaces, increaseFont);
     }
 
     if (object().childCount() != TextMeshExtensions::kOutlineCopies) return;

@@ -2,6 +2,7 @@
 
 #include "platform/game.h"
 #include "platform/render/camera.h"
+#include "platform/render/occluder.h"
 #include "platform/render/stage.h"
 
 namespace platform {
@@ -16,7 +17,10 @@ void Painter::paint(const Stage& stage) {
     stats_ = {};
     meshAreas_.clear();
     gpu::beginFrame(screenSize());
-    const std::vector<Camera*> cameras = Camera::all();
+    std::vector<Camera*> cameras = Camera::all();
+    const auto filled = std::find_if(cameras.rbegin(), cameras.rend(),
+                                     [&](const Camera* camera) { return Occluder::filling(camera->view()); });
+    if (filled != cameras.rend()) cameras.erase(cameras.begin(), std::prev(filled.base()));
     if (cameras.empty() || cameras.front()->clear != Camera::Clear::Color) gpu::clearColor(Vec3(0));
     for (const Camera* camera : cameras) {
         const Color background = camera->background;
@@ -60,9 +64,15 @@ void Painter::paintView(const Stage& stage, const View& view) {
 void Painter::collect(const Stage& stage, const View& view) {
     items_.clear();
     meshes_.clear();
+    const Renderer* occluder = Occluder::filling(view);
+    const float wall = occluder ? occluder->footprint(view).farthest : 0;
     for (const Renderer* renderer : stage.renderers()) {
         const Footprint footprint = renderer->footprint(view);
         if (!footprint.inView()) continue;
+        if (occluder && footprint.nearest > wall &&
+            std::tie(renderer->sortingLayer, renderer->order) <= std::tie(occluder->sortingLayer, occluder->order)) {
+            continue;
+        }
         const Color color = stage.colorOf(*renderer);
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         if (color.a < (mesh ? kFaintestMesh : kFaintestAlpha)) continue;

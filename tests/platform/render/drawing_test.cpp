@@ -33,6 +33,18 @@ TEST(Drawing, LaysOutSprites) {
     });
 }
 
+TEST(Drawing, SkipsWhatLiesBehindAnOccluderOnlyWhileThatFillsTheView) {
+    // The occluder breaks its promise, so that whatever is drawn behind it shows.
+    PictureGame game;
+    for (const auto& [width, colors] : {std::pair{17, ".G"}, std::pair{15, "RG"}}) {
+        game.show(fmt::format(R"(<object position="0 0 1"><Sprite image="a/red"/></object>
+            <object><Sprite size="{} 9" color="#00000001"/><Occluder/></object>
+            <object position="2 0 -1"><Sprite image="b/green"/></object>)",
+                              width));
+        EXPECT_EQ(game.colorsAt("0 0, 2 0"), colors);
+    }
+}
+
 TEST(Drawing, FillsPolygonsAndRibbons) {
     expectSamples({
         {R"(<object><Polygon points="0 0, 2 0, 4 0, 4 3, 3 3, 3 1, 1 1, 1 3, 0 3"/></object>)",
