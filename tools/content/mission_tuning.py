@@ -5,7 +5,7 @@ from typing import NamedTuple
 LEVELS = 396
 
 RUNNING_SPEED = 18  # Units a second.
-PIECE_LENGTH = 140  # Units.
+PIECE_LENGTH = 144  # Units.
 UNITS_PER_METRE = 4
 
 # The curves are (level, value), joined by straight lines.
@@ -48,14 +48,14 @@ METRES_PER_PIECE = PIECE_LENGTH / UNITS_PER_METRE
 # fmt: off
 KINDS = [
     #    name                 family      debut fixed slots ordinary good points
-    Kind("baboons",           "baboons",   3,   0.45, 1.1,  0.50,    0.65, 45),
+    Kind("baboons",           "baboons",   3,   0.42, 0.7,  0.50,    0.65, 45),
     Kind("flying_baboons",    "baboons",  11,   0,    1.0,  0.45,    0.60, 60, quota=True),
-    Kind("boomerang_baboons", "baboons",  18,   0,    0.45, 0.55,    0.70, 70, quota=True),
-    Kind("gorillas",          "gorillas",  9,   0.40, 2.3,  0.40,    0.55, 50),
+    Kind("boomerang_baboons", "baboons",  18,   0,    0.3,  0.55,    0.70, 70, quota=True),
+    Kind("gorillas",          "gorillas",  9,   0.25, 1.85, 0.40,    0.55, 50),
     Kind("flying_gorillas",   "gorillas", 15,   0,    1.0,  0.45,    0.60, 0,  quota=True),
-    Kind("spear_gorillas",    "gorillas", 20,   0,    0.45, 0.55,    0.70, 0,  quota=True),
+    Kind("spear_gorillas",    "gorillas", 20,   0,    0.3,  0.55,    0.70, 0,  quota=True),
     Kind("diamonds",          "diamonds",  4,   2.0,  0,    0.40,    0.60, 50),
-    Kind("coins",             "coins",     1,   28,   0,    0.45,    0.65, 10, step=10),
+    Kind("coins",             "coins",     1,   30,   0,    0.45,    0.65, 10, step=10),
     Kind("distance",          "distance",  6,   METRES_PER_PIECE, 0, 1, 1, 0,  step=10),
     Kind("barrels",           "barrels",   2,   1.3,  2.0,  0.60,    0.75, 20),
     Kind("red_diamonds",      "diamonds",  7,   0.67, 0,    0.40,    0.60, 0,  quota=True),

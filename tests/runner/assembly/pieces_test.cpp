@@ -57,12 +57,14 @@ TEST_P(Pieces, AlwaysLeaveOneFreeToFollow) {
 TEST_P(Pieces, JoinUpAndLastLongEnoughToFillTheNextOutOfSight) {
     const float speed = findTagged("Monkey").get<MonkeyController2D>().maxSpeedX;
     constexpr float kWidestView = 72;
+    constexpr float kEarthTile = 12;
     for (const auto& piece : pooledPieces()) {
         SCOPED_TRACE(piece->object().name());
         const Vec2 start = piece->object().position();
         const Vec2 end = piece->child(kRightBorder).position();
         EXPECT_GT(end.x - start.x, kWidestView + 2 * speed);
         EXPECT_LT(end.x - start.x, 10 * speed);
+        EXPECT_EQ(std::fmod(end.x - start.x, kEarthTile), 0) << "the earth would show a seam";
         EXPECT_NEAR(heightOf(start + Vec2(0.1f, 0)), 0, 0.05);
         EXPECT_NEAR(heightOf(end - Vec2(0.1f, 0)), 0, 0.05);
     }
