@@ -10,8 +10,10 @@ inline constexpr float kDoorClosingTime = 0.75f;  ///< Seconds.
 /// Where a screen keeps its own door, under its interface.
 inline constexpr std::string_view kDoorPath = "LOADING HOLDER NEW/Loading Animation Vrata";
 
+/// A door that is closing already goes on, and does not jump open to start again.
 inline void closeDoor(const Object& door) {
-    door.get<Animator>().play("Loading Zidovi Dolazak");
+    constexpr std::string_view kClosing = "Loading Zidovi Dolazak";
+    if (door.get<Animator>().currentState() != kClosing) door.get<Animator>().play(kClosing);
 }
 
 inline void openDoor(const Object& door) {

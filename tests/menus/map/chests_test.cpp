@@ -55,6 +55,17 @@ TEST(BonusGate, ATapOnAChestOutOfReachDoesNotChangeWhichOneIsPlayed) {
     EXPECT_EQ(StagesParser::bonusName, paidFor);
 }
 
+TEST(BonusGate, AnotherChestCannotBeChosenWhileTheDoorCloses) {
+    MapGame game({.won = 30, .bananas = 1});
+    game.open();
+    askAboutGate(game);
+    driver::tap("Button_UnlockBonusYES");
+    ASSERT_TRUE(driver::waitUntil([] { return StagesParser::bonusLevel; }, 8));
+    game.tapOnMap(chestName(2));
+    game.run("until-scene LoadingScene 1");
+    EXPECT_EQ(StagesParser::bonusID, 1);
+}
+
 TEST(BonusChest, OpensOnlyWhenWonAndOnlyOnItsOwnMap) {
     MapGame game({.won = 70, .bananas = 1});
     game.open();

@@ -138,6 +138,7 @@ void KameraMovement::PozoviRewardPopup() {
 }
 
 void KameraMovement::collectReward() {
+    cancelCalls(&KameraMovement::PozoviRewardPopup);  // A refresh may have begun the opening again.
     prefs().remove(unrewardedChestKey(world()));  // Saved together with the reward.
     reward.DodeliNagrade();
     playSound(PlaySounds::Play_Button_GoBack);

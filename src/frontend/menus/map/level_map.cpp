@@ -136,10 +136,11 @@ void KameraMovement::closePopup(Popup& popup) {
 }
 
 bool KameraMovement::mapIsFree() const {
-    return makniPopup == kNoPopup && !cardShopIsOpen();
+    return makniPopup == kNoPopup && !cardShopIsOpen() && !leaving;
 }
 
 void KameraMovement::UcitajOstrvo(std::string scene) {
+    leaving = true;
     stopWalk();
     StagesParser::pozicijaMajmuncetaNaMapi = Vec3(0);
     StagesParser::worldToFocus = world();
@@ -149,6 +150,7 @@ void KameraMovement::UcitajOstrvo(std::string scene) {
 }
 
 Routine KameraMovement::closeDoorAndPlay() {
+    leaving = true;
     closeDoor(frame.door());
     co_await seconds(kDoorClosingTime);
     scenes().load(kLoadingScene);

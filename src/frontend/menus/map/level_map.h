@@ -137,6 +137,7 @@ private:
     Popup missionPopup, unlockPopup, videoPopup, rewardPopup;
     ChestReward reward;
     Ref<Object> TutorialShop;
+    bool leaving = false;  ///< The door is closing: nothing else may be chosen any more.
 
     int zadnjiOtkljucanNivo_proveraZaBonus = 0;  ///< The last open card: chests after it are out of reach.
     int levelName = 0;                           ///< The level that the figure is sent to.
