@@ -139,6 +139,7 @@ void ShopManagerFull::settleUnlockCounts() {
 }
 
 void ShopManagerFull::storeUnlockCounts() {
+    if (ZakljucaniHats.empty()) return;  // Nothing has been counted yet.
     prefs().setText(kUnlockedKey,
                     fmt::format("{}#{}#{}", BrojOtkljucanihKapa, BrojOtkljucanihMajici, BrojOtkljucanihRanceva));
     prefs().save();

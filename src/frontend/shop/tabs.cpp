@@ -166,6 +166,7 @@ void ShopManagerFull::showSubTab(int subTab, bool open) {
 }
 
 void ShopManagerFull::switchSubTab(int subTab) {
+    if (AktivanTab != kCustomiseTab) return;  // Its panel is sliding away.
     DeaktivirajCustomization();
     itemUnderList(subTab) = kNoItemUnderList;
     PozoviCustomizationTab(subTab);
