@@ -41,13 +41,17 @@ void waitAndDismiss() {
 Report autoplay(float seconds) {
     Report report;
     Ref<MonkeyController2D> lastDead;
+    std::optional<Vec2> lastExit;
     const long lastFrame = frameCount() + roundToInt(seconds * kFramesPerSecond);
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<MonkeyController2D> hero = MonkeyController2D::instance;
         if (!hero) {
             driver::runFrames(kFramesPerGesture);
         } else if (Manage::Instance()->won()) {
-            report.won = driver::findTapPoint("Button Next_Win").has_value();
+            // A tap on an exit that is still sliding in would be let go beside it.
+            const std::optional<Vec2> exit = driver::findTapPoint("Button Next_Win");
+            const std::optional<Vec2> before = std::exchange(lastExit, exit);
+            report.won = exit && before && glm::distance(*exit, *before) < 1;
             if (report.won) break;
             waitAndDismiss();
         } else if (hero->state == State::idle) {
