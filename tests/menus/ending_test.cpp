@@ -116,7 +116,9 @@ TEST(Interstitial, TheBackKeyGoesOnOnlyToASceneThatExists) {
     EXPECT_THAT(menu.log(), testing::Contains(testing::HasSubstr("build index 58")));
 
     StagesParser::currSetIndex = 1;
+    menu.tap("Button_Subscribe");
     menu.pressBack();
+    EXPECT_FALSE(input().enteringText());
     EXPECT_EQ(scenes().currentIndex(), 18);
 }
 

@@ -43,6 +43,7 @@ public:
 
     /// Text entry stands in for the on-screen keyboard: it collects typed text until Enter is pressed.
     void beginTextEntry(size_t maxCharacters);
+    void endTextEntry() { enteringText_ = false; }
     bool enteringText() const { return enteringText_; }
     const std::string& enteredText() const { return enteredText_; }
 

@@ -34,6 +34,11 @@ void MailSignUp::openKeyboard() {
     if (!std::exchange(keyboard, true)) input().beginTextEntry(kLongestAddress);
 }
 
+// The keyboard would otherwise stay up over the next scene.
+void MailSignUp::onDisable() {
+    if (std::exchange(keyboard, false)) input().endTextEntry();
+}
+
 void MailSignUp::updateSignUp() {
     if (input().released() && pickName() == "MailField") openKeyboard();
     if (!keyboard) return;

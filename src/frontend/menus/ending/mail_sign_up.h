@@ -27,6 +27,8 @@ protected:
     Ref<Object> invalidMail;  ///< The notice for a refused address.
 
 private:
+    void onDisable() override;
+
     bool keyboard = false;  ///< It is open.
     std::string mail;
 };
