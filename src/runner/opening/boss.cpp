@@ -33,7 +33,7 @@ Routine BossScript::ShowUp() {
     const Ref<Object> figure = anim->object();
     while (!nearlyEqual(figure->localPosition(), kStandingPlace)) {
         figure->setLocalPosition(lerp(figure->localPosition(), kStandingPlace, kDropShare));
-        co_await nextFrame();
+        co_await until([] { return timeScale() > 0; });  // The next frame that is not paused.
         logDebug("AASASDAD: {}", kDropShare);
     }
     anim->setTrigger("Stomp");
