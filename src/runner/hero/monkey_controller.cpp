@@ -30,8 +30,6 @@ void MonkeyController2D::describe(Type<MonkeyController2D>& type) {
     type.operation("SetInvincible", &Self::SetInvincible);
     type.operation("Finish", &Self::Finish);
     type.operation("ReturnFromMushroom", &Self::ReturnFromMushroom);
-    type.operation("Spusti2DFollow", &Self::Spusti2DFollow);
-    type.operation("Podigni2DFollow", &Self::Podigni2DFollow);
 }
 
 void MonkeyController2D::describeShared(Type<MonkeyController2D>& type) {
@@ -74,6 +72,8 @@ void MonkeyController2D::describeShared(Type<MonkeyController2D>& type) {
     type.operation("turnHead", &Self::turnHead);
     type.operation("easyStop", &Self::easyStop);
     type.operation("easyGo", &Self::easyGo);
+    type.operation("Spusti2DFollow", &Self::Spusti2DFollow);
+    type.operation("Podigni2DFollow", &Self::Podigni2DFollow);
 }
 
 void MonkeyController2D::onCreate() {
@@ -100,7 +100,6 @@ void MonkeyController2D::onStart() {
     wearStoredOutfit(*majmun);
     canRespawnThings = true;
     startPosX = Camera::main().object().position().x;
-    originalCameraTargetPosition = cameraTarget->localPosition().y;
     getReady();
 }
 
@@ -113,6 +112,7 @@ void MonkeyController2D::getReady() {
     startJumpSpeedX = jumpSpeedX;
     tempForce = jumpForce;
     cameraTarget_down->setPosition(cameraTarget->position());
+    originalCameraTargetPosition = cameraTarget->localPosition().y;
 }
 
 void MonkeyController2D::onDestroy() {

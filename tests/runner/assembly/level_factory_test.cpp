@@ -119,6 +119,24 @@ TEST(LevelFactory, StandsDecorationsOnTheGroundTurnedAndSized) {
     EXPECT_THAT(sizes, testing::AllOf(testing::SizeIs(testing::Gt(6)), testing::Each(testing::FloatNear(1.5f, 0.5f))));
 }
 
+TEST(LevelFactory, RevivesThePartsOfAnEnemyThatHaveHealthAndSkipsTheOthers) {
+    TestTrack track({.level = 396, .enemySlots = slot(), .enemies = R"(
+        <object>
+          <EntityProperties Type="1"/>
+          <object name="Without"/>
+          <object><object name="[Enemy] - Tarrix" active="false"><EnemyHealth/></object></object>
+        </object>)"});
+    EXPECT_THAT(track.placementsOf(1), ElementsAre(1));
+    EXPECT_TRUE(tryFind("[Enemy] - Tarrix"));
+}
+
+TEST(LevelFactory, CanFillAPieceAsItLaysIt) {
+    TestTrack track({.coinSlots = slot(), .coins = entity(1, 2)});
+    track.run("send Factory RepositionCoroutine");
+    track.fillUpTo(1);
+    EXPECT_THAT(track.placementsOf(1), ElementsAre(1, 3));
+}
+
 TEST(Recycler, FreesAnEntityAtTheBorderOfItsOwnPiece) {
     TestTrack track({.coinSlots = slot(), .coins = entity(1)});
     track.fillUpTo(5);

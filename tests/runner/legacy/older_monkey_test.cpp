@@ -29,6 +29,8 @@ public:
         return driver::waitUntil([&] { return hero->state == state; }, within);
     }
 
+    float height() const { return hero->position().y - find("Course").position().y; }
+
     void skipTo(float x) {
         hero->object().setX(x);
         frames(2);
@@ -102,7 +104,7 @@ TEST_P(OlderHeroes, RunOnAfterATapThatCannotLiftThem) {
     EXPECT_EQ(hero.state, State::jumped);
     driver::release();
     EXPECT_TRUE(course.reaches(State::running, 0.5f));
-    EXPECT_LT(hero.position().y, 0.1);
+    EXPECT_LT(course.height(), 0.1);
 }
 
 TEST_P(OlderHeroes, IgnoreATapOnThePauseButton) {
@@ -125,6 +127,16 @@ TEST_P(OlderHeroes, AreHeldByALedgeOnlyFromTheGround) {
     EXPECT_LT(hero.position().x, 32) << "it would have run five units";
 }
 
+TEST_P(OlderHeroes, RunOnFromALedgeOnlyOnceAboveIt) {
+    course.jump(0.2f);
+    hero.startRoutine(hero.ClimbLedge(find("Platform"), 0));
+    course.frames(2);
+    EXPECT_EQ(hero.state, State::jumped);
+    hero.startRoutine(hero.ClimbLedge(find("Course"), 0));
+    course.frames(2);
+    EXPECT_EQ(hero.state, State::running);
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, OlderHeroes, testing::Values(kBackup, kOldest),
                          [](const auto& test) { return std::string(test.param); });
 
@@ -144,7 +156,7 @@ TEST(OlderBackupHero, ScoresPickupsThatSoonReturnAndBanksNothing) {
 
 TEST(OlderOldestHero, ClimbsTheLedgeAndNeverSeesAPowerUpAgain) {
     Course course(kOldest);
-    EXPECT_NEAR(course.hero->position().y, 0, 0.05);
+    EXPECT_NEAR(course.height(), 0, 0.05);
     course.runTo(100);
     EXPECT_FALSE(tryFind("Banana_Shield"));
 }
