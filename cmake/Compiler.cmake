@@ -18,6 +18,8 @@ endif()
 set(CORVELLA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(CORVELLA_SANITIZERS)
     add_compile_options(-fsanitize=${CORVELLA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # An index can be wrong and still lie within memory that the container owns.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
     # The instrumentation misleads the compiler's flow analysis.
     add_compile_options(-Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${CORVELLA_SANITIZERS})

@@ -103,6 +103,7 @@ void Game::step(bool drawn) {
     scheduler_->resumeRoutines(Wait::Kind::EndOfFrame);
     world_->collect();
     loadRequestedScene();
+    runHook(&Service::settle);
 }
 
 void Game::runFixedSteps() {
@@ -125,11 +126,13 @@ void Game::setFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
     for (size_t i = 0; i < services_.size(); ++i) services_[i].instance->focusChanged(focused);
     Scheduler::broadcast(focused ? &Behaviour::onResume : &Behaviour::onPause);
+    runHook(&Service::settle);
 }
 
 void Game::quit() {
     quitRequested_ = true;
     if (!std::exchange(quitDone_, true)) Scheduler::broadcast(&Behaviour::onQuit);
+    runHook(&Service::settle);
 }
 
 void Game::runHook(void (Service::*hook)()) {

@@ -4,6 +4,7 @@
 
 #include "app/behaviours.h"
 #include "app/command_line.h"
+#include "driver/player.h"
 #include "driver/script.h"
 #include "platform/platform.h"
 #include "platform/storage/temporary_folder.h"
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
         if (!platform::DateTime::parse(text)) throw UsageError(fmt::format("\"{}\" is not a date", text));
         options.startDate = text;
     });
+    commandLine.add("--assets", "DIR", "look for assets in DIR first", [](std::string_view folder) {
+        platform::setAssetFolders({folder, platform::defaultAssetFolder()});
+    });
+    commandLine.add("--keep-going", "", "play on after a logged error",
+                    [](std::string_view) { driver::stopAtErrors = false; });
 
     return commandLine.run(argc, argv, [&](const std::vector<std::string>& operands) {
         if (operands.size() != 1) throw UsageError("give one script");

@@ -41,11 +41,15 @@ bool reaches(Vec2 pixel, const Object& object) {
 
 }  // namespace
 
+void checkForErrors(int errorsBefore) {
+    if (stopAtErrors && loggedErrorCount() != errorsBefore) fail("the game logged an error");
+}
+
 void runFrames(int count) {
     const int errors = loggedErrorCount();
     for (int i = 0; i < count && !game().quitRequested(); ++i) {
         game().step();
-        if (loggedErrorCount() != errors) fail("the game logged an error");
+        checkForErrors(errors);
     }
 }
 
@@ -108,13 +112,18 @@ std::optional<Vec2> screenPosition(const Object& object) {
     return project(object, boundsOf(object).center());
 }
 
+std::optional<Vec2> findTapPoint(const Object& object) {
+    const Bounds bounds = boundsOf(object);
+    for (const Vec2 offset : kTapOffsets) {
+        const std::optional<Vec2> pixel = project(object, bounds.center() + bounds.size() * Vec3(offset, 0));
+        if (pixel && reaches(*pixel, object)) return pixel;
+    }
+    return std::nullopt;
+}
+
 std::optional<Vec2> findTapPoint(std::string_view path) {
     for (const Object* object : findAll(path)) {
-        const Bounds bounds = boundsOf(*object);
-        for (const Vec2 offset : kTapOffsets) {
-            const std::optional<Vec2> pixel = project(*object, bounds.center() + bounds.size() * Vec3(offset, 0));
-            if (pixel && reaches(*pixel, *object)) return pixel;
-        }
+        if (const std::optional<Vec2> pixel = findTapPoint(*object)) return pixel;
     }
     return std::nullopt;
 }

@@ -12,6 +12,12 @@ namespace driver {
 
 using namespace platform;
 
+/// When false, play goes on after a logged error, as it does in the real game.
+inline bool stopAtErrors = true;
+
+/// Throws when the count of logged errors has risen.
+void checkForErrors(int errorsBefore);
+
 /// Stops early when the game has asked to quit.
 void runFrames(int count);
 void wait(float seconds);
@@ -34,7 +40,8 @@ Ref<Object> objectAt(Vec2 pixel);
 /// Where the object is on screen, whatever covers it; nothing when no camera has it in view.
 std::optional<Vec2> screenPosition(const Object& object);
 
-/// A pixel at which a tap reaches an active object of that name or path; nothing when there is none.
+/// A pixel at which a tap reaches the object, or an active one of that name or path; nothing when there is none.
+std::optional<Vec2> findTapPoint(const Object& object);
 std::optional<Vec2> findTapPoint(std::string_view path);
 
 /// Throws, saying why, when the object is absent, off screen or covered.

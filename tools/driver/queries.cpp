@@ -17,6 +17,12 @@ std::string preference(Subject key) {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, *value);
 }
 
+std::string preferences(Subject) {
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : prefs().all()) lines.push_back(fmt::format("{}={}", key, preference(key)));
+    return join(lines, "\n");
+}
+
 std::string position(Subject path) {
     const Vec3 at = find(path).position();
     return fmt::format("{} {} {}", formatNumber(at.x), formatNumber(at.y), formatNumber(at.z));
@@ -45,6 +51,8 @@ constexpr Query kQueries[] = {
     {"quit", false, [](Subject) { return fmt::to_string(game().quitRequested()); }},
     {"objects", false, [](Subject) { return fmt::to_string(allObjects().size()); }},
     {"stats", false, drawingCosts},
+    {"assets", false, [](Subject) { return join(assetsOpened(), "\n"); }},
+    {"prefs", false, preferences},
     {"pref", true, preference},
     {"text", true, [](Subject path) { return replaceAll(find(path).get<TextLabel>().text, "\n", "\\n"); }},
     {"position", true, position},

@@ -5,6 +5,7 @@
 #include "bot/autoplay.h"
 #include "driver/player.h"
 #include "driver/queries.h"
+#include "driver/random_player.h"
 #include "level/progress/progress_store.h"
 #include "platform/render/capture.h"
 
@@ -137,10 +138,16 @@ constexpr Command kCommands[] = {
     {"focus", 1, 1, [](const Call& call) { game().setFocused(parseAs<bool>(call.words[0])); }},
     {"send", 2, 3, send},
     {"autoplay", 0, 1, autoplay},
+    {"autoplay-for", 1, 1, [](const Call& call) { bot::autoplay(call.number(0)); }},
+    {"fumble", 2, 2, [](const Call& call) { fumble(call.number(0), parseAs<int>(call.words[1]), call.output); }},
+    {"fumble-out", 2, 2, [](const Call& call) { fumbleOut(call.number(0), parseAs<int>(call.words[1]), call.output); }},
     {"shot", 1, 1, [](const Call& call) { saveScreenshot(call.words[0]); }},
     {"print", 1, 2, print},
     {"expect", 2, 4, [](const Call& call) { expectWithin(call.words, 0); }},
 };
+
+/// Random input can quit the game at any moment; what is left of it then does nothing.
+constexpr std::string_view kAllowedAfterQuit[] = {"print", "expect", "fumble", "fumble-out", "autoplay-for"};
 
 /// Double quotes group words.
 std::vector<std::string> wordsOf(std::string_view line) {
@@ -165,11 +172,11 @@ void execute(std::string_view line, std::ostream& output) {
     if (call.words.size() < command->leastWords || call.words.size() > command->mostWords) {
         fail("it takes {} to {} words", command->leastWords, command->mostWords);
     }
-    if (game().quitRequested() && command->name != "print" && command->name != "expect") fail("the game has quit");
+    if (game().quitRequested() && std::ranges::count(kAllowedAfterQuit, command->name) == 0) fail("the game has quit");
 
     const int errors = loggedErrorCount();
     command->run(call);
-    if (loggedErrorCount() != errors) fail("the game logged an error");
+    checkForErrors(errors);
 }
 
 }  // namespace

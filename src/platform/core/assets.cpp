@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <set>
 
 #include "platform/core/error.h"
 
@@ -16,6 +15,8 @@ std::vector<fs::path>& assetFolders() {
     static std::vector<fs::path> folders{defaultAssetFolder()};
     return folders;
 }
+
+std::set<std::string> openedPaths;
 
 bool staysInside(const fs::path& path) {
     return path.is_relative() && std::ranges::none_of(path, [](const fs::path& step) { return step == ".."; });
@@ -49,7 +50,12 @@ bool assetExists(std::string_view path) {
 fs::path assetFile(std::string_view path) {
     std::optional<fs::path> file = locate(path);
     if (!file) fail("there is no asset \"{}\"", path);
+    openedPaths.emplace(path);
     return std::move(*file);
+}
+
+const std::set<std::string>& assetsOpened() {
+    return openedPaths;
 }
 
 std::string readAsset(std::string_view path) {

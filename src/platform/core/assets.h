@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ std::filesystem::path assetFile(std::string_view path);
 
 /// The asset's bytes. Throws when there is no such asset.
 std::string readAsset(std::string_view path);
+
+/// The paths of all assets that the process has opened.
+const std::set<std::string>& assetsOpened();
 
 /// The sorted names of the files directly in `folder`.
 std::vector<std::string> listAssets(std::string_view folder);

@@ -22,6 +22,7 @@ public:
     virtual void sceneUnloaded() {}  ///< The old scene is gone and the new one is not built yet.
     virtual void sceneLoaded() {}    ///< The new scene's objects are created and enabled.
     virtual void focusChanged(bool /*focused*/) {}
+    virtual void settle() {}  ///< The behaviours have had their turn: after a frame, a change of focus, or the quit.
 };
 
 /// Hands `instance` to the running game, which clears `*slot` when it destroys the service.

@@ -10,6 +10,9 @@ namespace {
 struct GamePreferences : Service {
     Preferences preferences{dataFolder()};
 
+    GamePreferences() { preferences.gatherSaves(); }
+    void settle() override { preferences.saveGathered(); }
+
     // A phone may end a game in the background without another word.
     void focusChanged(bool focused) override {
         if (!focused) preferences.save();
@@ -33,7 +36,7 @@ Preferences::Preferences(const std::filesystem::path& folder)
 }
 
 Preferences::~Preferences() {
-    if (save() && store_) renewBackup();
+    if (write() && store_) renewBackup();
 }
 
 /// False if there is no such file, or no longer is one. Throws if it is there but out of reach.
@@ -83,6 +86,15 @@ void Preferences::removeAll() {
 }
 
 bool Preferences::save() {
+    saveAsked_ = gathering_;
+    return gathering_ || write();
+}
+
+void Preferences::saveGathered() {
+    if (std::exchange(saveAsked_, false)) write();
+}
+
+bool Preferences::write() {
     if (changedKeys_.empty()) return true;
     try {
         if (!mayWrite_) throw std::runtime_error("what it holds could not be read, and is not to be overwritten");

@@ -27,6 +27,7 @@ public:
     std::string getText(std::string_view key, std::string fallback = {}) const { return get(key, std::move(fallback)); }
     /// The value whatever its type, or null.
     const PreferenceValue* find(std::string_view key) const;
+    const PreferenceValues& all() const { return values_; }
 
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
@@ -36,7 +37,12 @@ public:
     void removeAll();
 
     /// True once the changes are on the disk. After a failure they stay pending, and the next save tries again.
+    /// While saves are gathered, it only asks for one.
     bool save();
+
+    /// From now on `save` leaves the writing to `saveGathered`, so that several of them reach the disk as one.
+    void gatherSaves() { gathering_ = true; }
+    void saveGathered();
 
 private:
     template <class T>
@@ -45,6 +51,7 @@ private:
         return value ? *value : fallback;
     }
     bool load(const std::filesystem::path& path);
+    bool write();
     void renewBackup();
 
     std::filesystem::path storePath_;
@@ -53,9 +60,12 @@ private:
     std::set<std::string> changedKeys_;
     std::unique_ptr<PreferenceFile> store_;  ///< Opened by the first save.
     bool mayWrite_ = true;                   ///< False while the folder holds values that could not be read.
+    bool gathering_ = false;
+    bool saveAsked_ = false;
 };
 
-/// The running game's preferences.
+/// The running game's preferences. All saves of a frame are written as one when it ends, so a price and what it bought,
+/// or a reward and its claim, are never stored apart.
 Preferences& prefs();
 
 }  // namespace platform

@@ -1,0 +1,102 @@
+"""SIGKILL in the middle of a save: the next start has the old state or the new one."""
+
+import shutil
+import signal
+from collections import Counter
+from dataclasses import dataclass
+from pathlib import Path
+from random import Random
+
+from game import MAPS, Bench, Launch, Saved, saved_game, store
+
+KILLS_PER_DEED = {True: 8, False: 60}
+"""By whether the round is the short one."""
+
+
+@dataclass
+class Deed:
+    name: str
+    saved: Saved
+    script: list[str]
+    keys: list[str]
+    """That change together."""
+
+
+YESTERDAY = {"VremeQuit": "2026-02-28T09:00:00", "LevelReward": 5}
+OPEN_SHOP = ["boot MainScene", "wait 1", "tap Custumization", "wait 1.6"]
+DEEDS = [
+    Deed(
+        "a level win",
+        saved_game(3) | {"TotalPoints": 0, "CurrentStars": 9},
+        ["boot", 'level "_World 1 Banana" 4', "wait 3", "send _GameManager CoinAdded", "send _GameManager ShowWinScreen"]
+        + ['until tappable "Button Next_Win" true'],
+        ["AllLevels", "CurrentStars", "TotalMoney", "TotalPoints"],
+    ),
+    Deed("buying a hat", saved_game(3, coins=5000), [*OPEN_SHOP, 'tap "Buy Button"'], ["TotalMoney", "UserSveKupovineHats"]),
+    Deed(
+        "paying a gate",
+        saved_game(4, bananas=3),
+        [f'boot "{MAPS[0]}"', "wait 1.5", "tap Chests/Kovceg_1_4_1", "wait 0.6", "tap Button_UnlockBonusYES"],
+        ["TotalBananas", "BonusLevel"],
+    ),
+    Deed(
+        "the mystery box",
+        saved_game(3) | YESTERDAY,
+        ["boot MainScene", "wait 1.5", "tap ButtonCollect"],
+        ["PowerUps", "TotalBananas", "VremeQuit"],
+    ),
+]
+
+
+def stored_state(bench: Bench, deed: Deed, data: Path) -> tuple[list[str | None], Launch]:
+    """What the next start finds."""
+    launch = bench.launch(["print prefs", "boot MainScene", "frames 5"], "--data-dir", data)
+    return [launch.preferences().get(key) for key in deed.keys], launch
+
+
+def interrupt(bench: Bench, deed: Deed, random: Random, kills: int) -> Counter[str]:
+    prepared = bench.folder()
+    # Only the boot scene runs, which stores what a first start does.
+    bench.launch([*store(deed.saved), "boot showcase"], "--data-dir", prepared)
+
+    def copy() -> Path:
+        return shutil.copytree(prepared, bench.folder(), dirs_exist_ok=True)
+
+    def play(data: Path, kill_at: int) -> Launch:
+        switch = {"LD_PRELOAD": str(bench.build / "libkill-switch.so"), "KILL_FOLDER": str(data), "KILL_AT": str(kill_at)}
+        return bench.launch(deed.script, "--data-dir", data, environment=switch)
+
+    data = copy()
+    whole = play(data, kill_at=0)
+    old, new = (stored_state(bench, deed, folder)[0] for folder in (copy(), data))
+    if whole.status != 0 or any(before == after for before, after in zip(old, new)):
+        bench.fault(f"{deed.name} does not change all of {deed.keys}", whole)
+        return Counter()
+
+    def kill(at: int) -> str:
+        data = copy()
+        killed = play(data, at)
+        state, next_start = stored_state(bench, deed, data)
+        if killed.status != -signal.SIGKILL:
+            bench.fault(f"{deed.name} was not killed at disk call {at}", killed)
+        elif next_start.status != 0 or next_start.log:
+            bench.fault(f"the start after a kill at disk call {at} of {deed.name}", next_start)
+        elif state not in (old, new):
+            changed = [key for key, value, before in zip(deed.keys, state, old) if value != before]
+            bench.fault(f"a kill at disk call {at} of {deed.name} stored only {changed}", next_start)
+        else:
+            shutil.rmtree(data)
+            return "old" if state == old else "new"
+        return "faulty"
+
+    calls = range(1, whole.log.count("disk call") + 1)
+    if not calls:
+        bench.fault("the kill switch saw no disk call", whole)
+    return Counter(bench.each(kill, random.sample(calls, min(kills, len(calls)))))
+
+
+def run(bench: Bench, random: Random, short: bool) -> str:
+    outcomes = {deed.name: interrupt(bench, deed, random, KILLS_PER_DEED[short]) for deed in DEEDS}
+    lines = [f"{sum(counts.total() for counts in outcomes.values())} kills"]
+    lines += [f"  {name}: {counts['old']} left the old state, {counts['new']} the new" for name, counts in outcomes.items()]
+    return "\n".join(lines)
