@@ -12,8 +12,9 @@ constexpr float kWallJumpSpeed = 50, kBounceSpeed = 30, kSlamSpeed = 88;
 constexpr int kVineSteps = 30;
 constexpr Vec2 kVineRelease{7.6f, -10.1f};  // From the anchor.
 constexpr Vec2 kVineLeap{20, 50};
-constexpr float kStepUp = 0.9f;    // A higher rise is a cliff.
-constexpr float kStepDown = 3.2f;  // A deeper drop is a fall.
+constexpr float kStepUp = 0.9f;       // A higher rise is a cliff.
+constexpr float kStepDown = 3.2f;     // A deeper drop is a fall.
+constexpr float kStandstill = 0.05f;  // Units in a step.
 constexpr float kHeight = 4, kHalfWidth = 1;
 
 // The model is never quite right, so touches that it wants must be sure and those that it fears get a berth.
@@ -23,6 +24,7 @@ constexpr float kSafeGap = 0.9f;
 
 // Costs, where a unit of progress is worth 1.
 constexpr float kPressCost = 1;
+constexpr float kStandingCost = 3;    // A step. Without it, a plan that starts with a wait can stay the best for ever.
 constexpr float kCloseCallCost = 25;  // A step, at no distance at all.
 constexpr float kDeathCost = 2000;
 constexpr float kDelayedDeathRelief = 10;  // A step: a later death leaves time to find a way out.
@@ -86,6 +88,7 @@ void RunnerModel::move(const Course& course, std::span<const Thing* const> near,
         velocity = kVineLeap;
     }
     score += feet.x - from.x;
+    if (mode != Mode::OnVine && glm::distance(feet, from) < kStandstill) score -= kStandingCost;
     for (const Thing* thing : near) {
         if (!gone[thing->group] && mode != Mode::Dead) touch(*thing, step);
     }
@@ -127,7 +130,7 @@ void RunnerModel::meetFloor(const Course& course, Vec2 from) {
     }
     feet.y = floor;
     velocity.y = mode == Mode::Running ? clamp((floor - from.y) / kFixedStep, -8, 8) : 0;
-    if (mode == Mode::OnWall && feet.x == from.x) return;
+    if (mode == Mode::OnWall && std::abs(feet.x - from.x) < kStandstill) return;
     mode = Mode::Running;
     rising = gliding = slamming = false;
 }

@@ -140,7 +140,7 @@ void MonkeyController2D::settleContacts() {
         state == State::jumped || state == State::climbUp || (state == State::saZidaNaZid && !wallAhead);
     const bool rising = jump || jumpControlled || (state == State::saZidaNaZid && body().velocity.y > maxSpeedY);
     if (airborne && !rising && grounded && groundContacts > 0) meetGround();
-    if (state == State::running && wallAhead) meetWall();
+    if ((state == State::running || state == State::jumped) && wallAhead) meetWall();
 }
 
 }  // namespace runner
