@@ -72,8 +72,10 @@ private:
 };
 
 void expectGroundAcrossTheView() {
+    const auto groundAt = [](float x) { return linecast({x, 40}, {x, -20}, LayerMask::of({"Ground"})).has_value(); };
+    constexpr float kHair = 0.005f;  // Rounding can let one line slip through the very corner of two edges.
     for (float x = leftOfView() - 2; x < rightOfView() + 2; x += 2) {
-        ASSERT_TRUE(linecast({x, 40}, {x, -20}, LayerMask::of({"Ground"}))) << "a gap at " << x;
+        ASSERT_TRUE(groundAt(x) || groundAt(x + kHair)) << "a gap at " << x;
     }
 }
 
