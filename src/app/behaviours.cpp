@@ -29,6 +29,7 @@
 #include "level/rig_placer.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
+#include "level/texts/legacy/fitting_sample.h"
 #include "level/texts/text_effects.h"
 #include "level/time/daily_rewards.h"
 #include "level/time/time_away.h"
@@ -62,7 +63,7 @@ void addLevel(platform::Registry& registry) {
     registry.add<TimeManager, RacunanjeVremena, TimeReward, DailyRewards>();
     registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth, RigPlacer>();
     registry.add<Loading, LoadingScreen, LoadingManager>();
-    registry.add<TextMeshPlugin, TextMeshEffects, VerticalScroll>();
+    registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
 }
 
 void addShop(platform::Registry& registry) {

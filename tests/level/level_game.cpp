@@ -1,5 +1,7 @@
 #include "level/level_game.h"
 
+#include <thread>
+
 #include "level/texts/languages.h"
 
 namespace level {
@@ -72,6 +74,16 @@ int LevelGame::leaveBy(std::string_view button) {
 int LevelGame::logged(std::string_view text) const {
     return static_cast<int>(
         std::ranges::count_if(log(), [&](const std::string& line) { return contains(line, text); }));
+}
+
+void awaitNetwork(TestGame& game, const std::function<bool()>& done) {
+    setTimeScale(0);
+    for (int tries = 0; !done(); ++tries) {
+        ASSERT_LT(tries, 30'000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game.frames();
+    }
+    setTimeScale(1);
 }
 
 std::string levelsWon(const std::vector<int>& stars) {

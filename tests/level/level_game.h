@@ -75,6 +75,9 @@ inline std::string textOf(std::string_view label) {
     return find(label).get<TextLabel>().text;
 }
 
+/// Runs frames while game time stands still, so that the server has all the time it needs.
+void awaitNetwork(TestGame& game, const std::function<bool()>& done);
+
 /// "AllLevels" in which the first levels are won with these stars and 100 points each, and the next is open.
 std::string levelsWon(const std::vector<int>& stars);
 

@@ -1,5 +1,6 @@
 #include "level/level_game.h"
 #include "level/loading/curtain.h"
+#include "level/sound/sound_bank.h"
 
 namespace level {
 namespace {
@@ -107,6 +108,13 @@ TEST(Pause, HasButtonsThatAnimateBeforeTheyAct) {
     game.run("key Escape\nsend _GameManager backToMenu\nwait 0.1\nexpect time-scale 0");
     EXPECT_LT(find("Menu_Pause").localScale().x, 0.9f);
     game.run("until-scene \"_Mapa 1\" 2\nexpect time-scale 1");
+
+    game.start();
+    const Ref<Manage> first = game.manager();
+    game.run(
+        "key Escape\nsend _GameManager unPause\nwait 2\nexpect time-scale 0\nsend _GameManager restartLevel\nwait 2");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(scenes().currentIndex(), LevelGame::kLevelScene);
 }
 
 TEST(Tutorial, StopsPlayUntilItsPopupIsTapped) {
@@ -119,6 +127,39 @@ TEST(Tutorial, StopsPlayUntilItsPopupIsTapped) {
     Manage::pauseEnabled = false;
     game.run("wait 1\nkey Escape\nexpect time-scale 0\ntap \"Tutorial Jump\"\nexpect time-scale 1");
     EXPECT_TRUE(Manage::pauseEnabled);
+}
+
+TEST(Tutorial, ThatOpensBehindTheClosingDoorDoesNotHoldTheExitUp) {
+    WholeGame game;
+    game.run(R"(boot
+                level "_World 1 Banana" 1
+                until x Monkey > 10
+                key Escape
+                wait 1
+                tap "Menu Button_Pause"
+                until time-scale 0 within 0.7
+                until-scene _Mapa 1
+                expect time-scale 1)");
+}
+
+TEST(Tutorial, ThatOpensInTheFrameOfTheWinDoesNotHoldTheStarsUp) {
+    LevelGame game;
+    game.start();
+    setTimeScale(0);
+    game.win(500);
+    EXPECT_EQ(storedRecord(1), "1#3#500");
+}
+
+TEST(Tutorial, ScreenIsTappedAwayOnlyOnceItsColliderIsPlaced) {
+    LevelGame game;
+    game.addAsset("prefabs/lesson.xml",
+                  R"(<prefab><object name="Tutorial1_Screen"><BoxCollider size="4"/></object></prefab>)");
+    game.start();
+    placePrefab("lesson").setName("Tutorial1_Screen");
+    setTimeScale(0);
+    game.run("tap Tutorial1_Screen\nexpect time-scale 0");
+    TutorialTriggers::postavljenCollider = true;
+    game.run("tap Tutorial1_Screen\nexpect time-scale 1\nexpect active Tutorial1_Screen false");
 }
 
 TEST(KeepPlaying, SellsABananaAndRevivesTheHeroOnce) {
@@ -262,6 +303,7 @@ TEST(Exits, LeadToTheirScenesAndOnlyARestartStaysInABonusLevel) {
 
             EXPECT_EQ(game.leaveBy(exit.button), exit.scene);
             EXPECT_EQ(StagesParser::bonusLevel, exit.scene == kSame);
+            EXPECT_EQ(isPlaying(PlaySounds::BackgroundMusic_Gameplay), exit.scene == kSame);
             EXPECT_EQ(timeScale(), 1);
             EXPECT_EQ(game.logged("Showing Ad"), 1);
             EXPECT_TRUE(StagesParser::record(kLast).locked());

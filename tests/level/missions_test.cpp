@@ -1,6 +1,7 @@
 #include "level/enemy_health.h"
 #include "level/level_game.h"
 #include "level/texts/language_manager.h"
+#include "support/loopback_server.h"
 
 namespace level {
 namespace {
@@ -78,6 +79,14 @@ TEST(MissionTable, ThatCannotBeReadIsAnErrorThatNamesIt) {
             EXPECT_TRUE(MissionManager::missions.empty());
         });
     }
+}
+
+TEST(MissionTable, CanComeFromTheWeb) {
+    const LoopbackServer server({{"/missions", readAsset("Missions.xml")}});
+    WholeGame game;
+    game.load(fmt::format(R"(<object name="Table"><MissionManager xmlName="{}/missions"/></object>)", server.host()));
+    awaitNetwork(game, [] { return StagesParser::stagesLoaded; });
+    EXPECT_EQ(MissionManager::totalMissions, kLevelCount + 1);
 }
 
 struct Spawner : Behaviour, EnemySpawner {};

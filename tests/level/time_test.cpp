@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "level/level_game.h"
 #include "level/time/daily_rewards.h"
 #include "level/time/timed_chest.h"
@@ -9,20 +7,7 @@
 namespace level {
 namespace {
 
-using namespace std::literals;
-
 const std::string kDatePath = "/content/Mirthal/index.php";
-
-/// Runs frames while game time stands still, so that the server has all the time it needs.
-void awaitNetwork(LevelGame& game, const std::function<bool()>& done) {
-    setTimeScale(0);
-    for (int tries = 0; !done(); ++tries) {
-        ASSERT_LT(tries, 30'000);
-        std::this_thread::sleep_for(1ms);
-        game.frames();
-    }
-    setTimeScale(1);
-}
 
 TEST(WebDate, IsTakenCountedOnAndStored) {
     const LoopbackServer server({{kDatePath, "17/3/2021/9/5\n"}});

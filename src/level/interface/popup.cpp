@@ -10,7 +10,7 @@ constexpr float kClosingTime = 0.5f;  ///< Seconds.
 
 void Popup::open() {
     if (isOpen()) return;
-    if (state_ == State::Lowered) panel_->setLocalPosition(panel_->localPosition() + kRise);
+    if (isLowered()) panel_->setLocalPosition(panel_->localPosition() + kRise);
     state_ = State::Open;
     ++openings_;
     panel_->get<Animator>().play("OpenPopup");
@@ -22,10 +22,14 @@ void Popup::close(Behaviour& owner, std::function<void()> lowered) {
     panel_->get<Animator>().play("ClosePopup");
     owner.callLater(kClosingTime, [this, opening = openings_, lowered = std::move(lowered)] {
         if (opening != openings_) return;
-        panel_->setLocalPosition(panel_->localPosition() - kRise);
-        state_ = State::Lowered;
+        spustiPopup();
         if (lowered) lowered();
     });
+}
+
+void Popup::spustiPopup() {
+    panel_->setLocalPosition(panel_->localPosition() - kRise);
+    state_ = State::Lowered;
 }
 
 }  // namespace level

@@ -19,10 +19,13 @@ public:
 
     bool isOpen() const { return state_ == State::Open; }
     bool isClosing() const { return state_ == State::Closing; }
+    bool isLowered() const { return state_ == State::Lowered; }
     Object& panel() const { return *panel_; }
 
 private:
     enum class State { Lowered, Open, Closing };
+
+    void spustiPopup();  ///< "Lower the popup".
 
     Ref<Object> panel_;
     State state_ = State::Lowered;

@@ -13,13 +13,13 @@ namespace {
 // Seconds.
 constexpr float kReadingTime = 3;
 constexpr float kOpeningTime = 1;
+constexpr float kShutOnMapTime = 0.65f;
+constexpr float kShutTime = 0.45f;
 
 constexpr float kMapScale = 0.334f;
-
-Wait realSeconds(float duration) {
-    const long end = frameCount() + roundToInt(duration * kFramesPerSecond);
-    return until([end] { return frameCount() >= end; });
-}
+constexpr Vec3 kPlaceOnMap{9, -44.061f, -25.05859f};
+constexpr Vec3 kPlaceOnOverview{82.20029f, -40.65633f, -25.05859f};
+constexpr float kCameraDistance = 5;
 
 }  // namespace
 
@@ -91,16 +91,15 @@ float Loading::place(const Camera& camera, int placement) {
         case kOnMap:
         case kOnOverview:
             object().setLocalScale(Vec3(kMapScale));
-            object().setPosition(placement == kOnMap ? Vec3(9, -44.061f, -25.05859f)
-                                                     : Vec3(82.20029f, -40.65633f, -25.05859f));
-            return 0.65f;
+            object().setPosition(placement == kOnMap ? kPlaceOnMap : kPlaceOnOverview);
+            return kShutOnMapTime;
         case kOnFinalScene:
             object().setPosition({0, 0, -5});
             door->get<Animator>().speed = 2;
             return 0;
         default:
-            object().setPosition(camera.object().position() + 5.0f * kForward);
-            return 0.45f;
+            object().setPosition(camera.object().position() + kCameraDistance * kForward);
+            return kShutTime;
     }
 }
 

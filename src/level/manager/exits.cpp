@@ -22,7 +22,8 @@ void markFirstLevelPlayed() {
 }
 
 void advanceTutorial() {
-    if (StagesParser::odgledaoTutorial >= 2) return;
+    constexpr int kStagesByPlaying = 2;  // The shop's tutorial gives the last one.
+    if (StagesParser::odgledaoTutorial >= kStagesByPlaying) return;
     if (StagesParser::odgledaoTutorial == 0) {
         StagesParser::loadingTip = 2;
         markFirstLevelPlayed();
@@ -37,11 +38,6 @@ bool moveOnToOpenedWorld() {
     StagesParser::currSetIndex = StagesParser::worldToFocus = StagesParser::lastUnlockedWorldIndex;
     StagesParser::currStageIndex = 0;
     return true;
-}
-
-void clickBackAndStopMusic() {
-    playSound(PlaySounds::Play_Button_GoBack);
-    PlaySounds::Stop_BackgroundMusic_Gameplay();
 }
 
 }  // namespace
@@ -62,13 +58,13 @@ void Manage::leaveFromPause() {
 }
 
 void Manage::mapAfterFailure() {
-    clickBackAndStopMusic();
+    playSound(PlaySounds::Play_Button_GoBack);
     StagesParser::nemojDaAnimirasZvezdice = true;
     leaveFor(currentMap());
 }
 
 void Manage::homeAfterFailure() {
-    clickBackAndStopMusic();
+    playSound(PlaySounds::Play_Button_GoBack);
     leaveFor(kMainMenuScene);
 }
 
@@ -110,7 +106,10 @@ void Manage::leaveFor(int buildIndex) {
     if (leaving) return;
     leaving = true;
     pauseEnabled = false;
-    if (buildIndex != scenes().currentIndex()) StagesParser::bonusLevel = false;
+    if (buildIndex != scenes().currentIndex()) {
+        StagesParser::bonusLevel = false;
+        PlaySounds::Stop_BackgroundMusic_Gameplay();  // The maps and menus start their tune without stopping this one.
+    }
     StagesParser::nivoZaUcitavanje = buildIndex;
     setTimeScale(1);
     startRoutine(closeDoorAndPlay());
@@ -119,7 +118,9 @@ void Manage::leaveFor(int buildIndex) {
 Routine Manage::closeDoorAndPlay() {
     get<Ads_control>().ShowAd();
     closeDoor(child(kDoorPath));
-    co_await seconds(kDoorClosingTime);
+    // The hero runs on behind the door, and may meet a tutorial that stops game time.
+    co_await realSeconds(kDoorClosingTime);
+    setTimeScale(1);
     scenes().load(StagesParser::nivoZaUcitavanje);
 }
 

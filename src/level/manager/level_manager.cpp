@@ -20,6 +20,14 @@ constexpr struct {
 constexpr float kCurtainDelay = 0.5f;  ///< Seconds.
 constexpr float kNarrowAspect = 1.4f;  ///< Up to here, three missions need a smaller display.
 
+struct DisplayLayout {
+    float scale;
+    Vec3 position;
+    Vec3 missionsPosition;
+};
+constexpr DisplayLayout kRoomyDisplay{1, {0, 13.5f, 5}, {0, 0, 0}};
+constexpr DisplayLayout kCrowdedDisplay{0.91f, {-1.2f, 13.5f, 5}, {1.6f, 0, 0}};
+
 /// By `MissionKind`; none where the total is worked out.
 constexpr std::array<int*, kMissionKindCount> kCounters = {&Manage::robot_walkKilled,
                                                            &Manage::robot_flyKilled,
@@ -138,10 +146,11 @@ void Manage::writeTexts() {
 void Manage::fitDisplayToScreen() {
     fittedScreen = screenSize();
     const bool crowded = threeMissions && guiCamera->aspect() <= kNarrowAspect;
+    const DisplayLayout& layout = crowded ? kCrowdedDisplay : kRoomyDisplay;
     Object& display = child("Gameplay Scena Interface");
-    display.setLocalScale(Vec3(crowded ? 0.91f : 1));
-    display.setLocalPosition({crowded ? -1.2f : 0, 13.5f, 5});
-    display.child("_TopMissions").setLocalPosition({crowded ? 1.6f : 0, 0, 0});
+    display.setLocalScale(Vec3(layout.scale));
+    display.setLocalPosition(layout.position);
+    display.child("_TopMissions").setLocalPosition(layout.missionsPosition);
     display.child("_TopLeft").setX(guiCamera->viewportToWorld({0, 0, 0}).x);
     display.child("_TopRight").setX(guiCamera->viewportToWorld({1, 1, 0}).x);
 }

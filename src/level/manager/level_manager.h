@@ -92,12 +92,14 @@ private:
 
     // power_cards.cpp
     void takeCard(PowerUp powerUp);
+    bool& cardTaken(PowerUp powerUp);
     void DisappearPickPowers();
     void pustiAnimacijuBlinkanja();  ///< "Play the blinking animation" of the magnet's icon.
     void UgasiMagnet();              ///< "Switch the magnet off".
 
     // pause.cpp: the pause popup and the keep-playing offer.
     void togglePause();
+    bool neDozvoliPauzu() const { return !pausePopup.isLowered(); }  ///< "Do not allow a pause".
     void resumePlay();
     void closePausePopup();
     void revive();
@@ -154,7 +156,8 @@ private:
     bool pocniVreme = false;  ///< "Start the time": play has started.
     bool measureTime = true;
     size_t povecanaTezina = 0;  ///< "Raised difficulty": how often.
-    std::array<bool, 3> cardTaken{};
+    /// "Bought": that card has been taken.
+    bool kupljenDoubleCoins = false, kupljenMagnet = false, kupljenShield = false;
     bool hasWon = false;
     bool leaving = false;      ///< The door is closing.
     int pointsForDisplay = 0;  ///< The score that is shown and rated; `points` may hold the stored best instead.

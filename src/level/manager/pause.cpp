@@ -14,10 +14,10 @@ void Manage::setPauseButtonEnabled(bool enabled) const {
 
 void Manage::togglePause() {
     if (pausePopup.isOpen()) return resumePlay();
-    if (!pauseEnabled || pausePopup.isClosing()) return;
+    if (!pauseEnabled || neDozvoliPauzu()) return;
 
     playSound(PlaySounds::Play_Button_Pause);
-    StagesParser::addMoney(0);
+    StagesParser::storeMoney();
     setTimeScale(0);
     pausePopup.open();
     setPauseButtonEnabled(false);
@@ -69,8 +69,7 @@ void Manage::buyBanana() {
     if (StagesParser::bananaCost >= StagesParser::currentMoney) return coins.get<ClipPlayer>().play();
 
     playSound(PlaySounds::Play_CollectBanana);
-    ++StagesParser::currentBananas;
-    prefs().setInt("TotalBananas", StagesParser::currentBananas);  // Saved together with its price.
+    StagesParser::addBananas(1);
     StagesParser::addMoney(-StagesParser::bananaCost);
     StagesParser::ServerUpdate = 1;
     setText(offer().child("Bananas/Banana Number"), StagesParser::currentBananas);

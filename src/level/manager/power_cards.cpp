@@ -37,6 +37,10 @@ Routine Manage::showPickPowers() {
     for (const Ref<Object>& card : cards) card->get<Animator>().setEnabled(true);
 }
 
+bool& Manage::cardTaken(PowerUp powerUp) {
+    return *std::array{&kupljenDoubleCoins, &kupljenMagnet, &kupljenShield}[static_cast<int>(powerUp)];
+}
+
 void Manage::takeCard(PowerUp powerUp) {
     const Object& card = *cards.at(static_cast<int>(powerUp));
     const Object& coins = card.parent()->child(kCoins);
@@ -50,7 +54,7 @@ void Manage::takeCard(PowerUp powerUp) {
         return coins.get<ClipPlayer>().play();
     }
 
-    cardTaken[static_cast<int>(powerUp)] = true;
+    cardTaken(powerUp) = true;
     setTappable(card, false);
     card.child("Disabled").get<Sprite>().setEnabled(true);
     playSound(PlaySounds::Play_CollectPowerUp);
@@ -60,7 +64,7 @@ void Manage::takeCard(PowerUp powerUp) {
 
 void Manage::DisappearPickPowers() {
     for (size_t i = 0; i < cards.size(); ++i) {
-        if (cardTaken.at(i)) continue;
+        if (cardTaken(static_cast<PowerUp>(i))) continue;
         cards[i]->get<Animator>().play("PowerCardCoinx2_Disappear");
         setTappable(*cards[i], false);
     }

@@ -35,6 +35,7 @@ void Manage::ShowWinScreen() {
     pauseEnabled = false;
     measureTime = false;
     makniPopup = PopupState::None;
+    setTimeScale(1);  // Also when a tutorial has opened in this very frame: the stars are counted in game time.
     closePausePopup();
     keepPlayingPopup.close(*this);
     if (Hero::current) Hero::current->stopOnWin();

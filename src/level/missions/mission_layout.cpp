@@ -3,11 +3,11 @@
 #include "level/missions/mission_manager.h"
 #include "level/progress/progress_store.h"
 #include "level/texts/language_manager.h"
-#include "level/texts/text_effects.h"
 
 namespace level {
 namespace {
 
+constexpr bool kSplitField = true;
 constexpr float kQuotaPieces = 7;  ///< What a mission asks for is placed within so many pieces of terrain.
 
 /// Where the three slots lie for one, two and three missions. An unused one waits above the view.
@@ -27,20 +27,32 @@ void showInSlot(Object& part, Object& slot, float z) {
 
 // clang-format off
 const std::array<MissionManager::Kind, kMissionKindCount> MissionManager::kKinds = {{
-    // kind, flag, icon on the map, icon in the level, split field, quota, placement state
-    {MissionKind::RobotWalk, &activeRobot_walkMission, "Babun", "Babun"},
-    {MissionKind::RobotFly, &activeRobot_flyMission, "Babun Leteci", "Babun Leteci", false, true},
-    {MissionKind::RobotRoll, &activeRobot_rollMission, "Babun Bumerang", "Babun Bumerang", false, true},
-    {MissionKind::Gorilla, &activeGorillaMission, "Gorila", "Gorila"},
-    {MissionKind::FlyGorilla, &activeFly_GorillaMission, "Gorila Leteca", "Gorila Leteca", false, true, true},
-    {MissionKind::SpearGorilla, &activeKoplje_GorillaMission, "Gorila Sa Kopljem", "Gorila Sa Kopljem", false, true, true},
-    {MissionKind::Diamonds, &activeDiamondsMission, "3 Dijamanta", "Svi Dijamanti"},
-    {MissionKind::Coins, &activeCoinsMission, "Coin", "Coin", true},
-    {MissionKind::Distance, &activeDistanceMission, "Distance", "Distance", true},
-    {MissionKind::Barrels, &activeBarrelsMission, "Bure", "Bure"},
-    {MissionKind::RedDiamonds, &activeRedDiamondsMission, "Crveni Dijamant", "Crveni Dijamant", false, true, true},
-    {MissionKind::BlueDiamonds, &activeBlueDiamondsMission, "Plavi Dijamant", "Plavi Dijamant", false, true, true},
-    {MissionKind::GreenDiamonds, &activeGreenDiamondsMission, "Zeleni Dijamant", "Zeleni Dijamant", false, true, true},
+    {MissionKind::RobotWalk, activeRobot_walkMission, baboonsText, baboonsTextEffects,
+     "Babun", "Babun"},
+    {MissionKind::RobotFly, activeRobot_flyMission, fly_baboonsText, fly_baboonsTextEffects,
+     "Babun Leteci", "Babun Leteci", Supply::ByQuota},
+    {MissionKind::RobotRoll, activeRobot_rollMission, boomerang_baboonsText, boomerang_baboonsTextEffects,
+     "Babun Bumerang", "Babun Bumerang", Supply::ByQuota},
+    {MissionKind::Gorilla, activeGorillaMission, gorillaText, gorillaTextEffects,
+     "Gorila", "Gorila"},
+    {MissionKind::FlyGorilla, activeFly_GorillaMission, fly_gorillaText, fly_gorillaTextEffects,
+     "Gorila Leteca", "Gorila Leteca", Supply::ByQuotaUntilDone},
+    {MissionKind::SpearGorilla, activeKoplje_GorillaMission, koplje_gorillaText, koplje_gorillaTextEffects,
+     "Gorila Sa Kopljem", "Gorila Sa Kopljem", Supply::ByQuotaUntilDone},
+    {MissionKind::Diamonds, activeDiamondsMission, diamondsText, diamondsTextEffects,
+     "3 Dijamanta", "Svi Dijamanti"},
+    {MissionKind::Coins, activeCoinsMission, coinsText, coinsTextEffects,
+     "Coin", "Coin", Supply::ByChance, kSplitField},
+    {MissionKind::Distance, activeDistanceMission, distanceText, distanceTextEffects,
+     "Distance", "Distance", Supply::ByChance, kSplitField},
+    {MissionKind::Barrels, activeBarrelsMission, barrelsText, barrelsTextEffects,
+     "Bure", "Bure"},
+    {MissionKind::RedDiamonds, activeRedDiamondsMission, redDiamondsText, redDiamondsTextEffects,
+     "Crveni Dijamant", "Crveni Dijamant", Supply::ByQuotaUntilDone},
+    {MissionKind::BlueDiamonds, activeBlueDiamondsMission, blueDiamondsText, blueDiamondsTextEffects,
+     "Plavi Dijamant", "Plavi Dijamant", Supply::ByQuotaUntilDone},
+    {MissionKind::GreenDiamonds, activeGreenDiamondsMission, greenDiamondsText, greenDiamondsTextEffects,
+     "Zeleni Dijamant", "Zeleni Dijamant", Supply::ByQuotaUntilDone},
 }};
 // clang-format on
 
@@ -55,8 +67,8 @@ void MissionManager::OdrediMisiju(int level, bool mapa) {
 
     std::vector<const Kind*> shown;
     for (const Kind& kind : kKinds) {
-        *kind.active = record.target(kind.kind) > 0;
-        if (*kind.active) shown.push_back(&kind);
+        kind.active = record.target(kind.kind) > 0;
+        if (kind.active) shown.push_back(&kind);
     }
     NumberOfQuests = static_cast<int>(shown.size());
     if (shown.size() > kSlots) shown.resize(kSlots);
@@ -75,7 +87,7 @@ void MissionManager::layOutMapPopup(std::span<const Kind* const> shown) {
     std::vector<std::string> lines = split(missions[currentLevel].IspisiDescriptionNaIspravnomJeziku(), '\n');
     lines.resize(kSlots);
     for (size_t slot = 0; slot < shown.size(); ++slot) {
-        Ref<Renderer>& icon = aktivnaIkonicaMisija[slot];
+        Ref<Renderer>& icon = *std::array{&aktivnaIkonicaMisija1, &aktivnaIkonicaMisija2, &aktivnaIkonicaMisija3}[slot];
         if (icon) icon->setEnabled(false);
         icon = popup.child(fmt::format("Mission Icons/Mission {}/{}", slot + 1, shown[slot]->mapIcon)).get<Renderer>();
         icon->setEnabled(true);
@@ -85,7 +97,7 @@ void MissionManager::layOutMapPopup(std::span<const Kind* const> shown) {
 
 void MissionManager::layOutDisplay(std::span<const Kind* const> shown) {
     const Object& display = find("_GameManager/Gameplay Scena Interface/_TopMissions");
-    labels = {};
+    for (const Kind& kind : kKinds) kind.label = nullptr;
     if (shown.empty()) return;
 
     for (size_t i = 0; i < kSlots; ++i) {
@@ -103,9 +115,10 @@ void MissionManager::layOutDisplay(std::span<const Kind* const> shown) {
         TextLabel& label = (kind.splitField ? numbers.child("Current Number") : numbers.child(0)).get<TextLabel>();
         if (kind.splitField) setText(numbers.child("Target Number"), target);
         setText(label, kind.splitField ? "0" : fmt::format("0/{}", target));
-        labels[static_cast<int>(kind.kind)] = label;
+        kind.label = label;
+        kind.effects = label.object().get<TextMeshEffects>();
 
-        if (kind.hasQuota && LevelAssembly::current) {
+        if (kind.supply != Supply::ByChance && LevelAssembly::current) {
             LevelAssembly::current->setQuota(kind.kind, kQuotaPieces / static_cast<float>(target));
         }
     }

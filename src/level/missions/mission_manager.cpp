@@ -5,7 +5,6 @@
 #include "level/fetch_text.h"
 #include "level/manager/level_manager.h"
 #include "level/progress/progress_store.h"
-#include "level/texts/text_effects.h"
 
 namespace level {
 namespace {
@@ -56,21 +55,21 @@ void MissionManager::setLevelMissions() {
 }
 
 bool MissionManager::isActive(MissionKind kind) {
-    return *kKinds[static_cast<int>(kind)].active;
+    return about(kind).active;
 }
 
 bool MissionManager::counts(MissionKind kind) {
-    return isActive(kind) && labels[static_cast<int>(kind)];
+    return isActive(kind) && about(kind).label;
 }
 
 bool MissionManager::isOpen(MissionKind kind) {
-    return counts(kind) && labels[static_cast<int>(kind)]->color != kDone;
+    return counts(kind) && about(kind).label->color != kDone;
 }
 
 void MissionManager::report(MissionKind kind, int total) {
     if (!counts(kind)) return;
     const int target = missions.at(currentLevel).target(kind);
-    const bool alone = kKinds[static_cast<int>(kind)].splitField;
+    const bool alone = about(kind).splitField;
     showProgress(kind, alone ? std::to_string(total) : fmt::format("{}/{}", total, target), total >= target);
 }
 
@@ -85,14 +84,17 @@ void MissionManager::DistanceEvent(float currentDistance) {
 }
 
 void MissionManager::showProgress(MissionKind kind, std::string text, bool reached) {
-    const Kind& about = kKinds[static_cast<int>(kind)];
-    TextLabel& label = *labels[static_cast<int>(kind)];
-    setText(label, std::move(text));
+    const Kind& mission = about(kind);
+    TextLabel& label = *mission.label;
+    label.text = std::move(text);
+    mission.effects->RefreshTextOutline(false, true, true);
     if (reached && label.color != kDone) {
         --NumberOfQuests;
         label.color = kDone;
-        if (about.splitField) label.object().child("../Target Number").get<TextLabel>().color = kDone;
-        if (about.hasPlacementState && LevelAssembly::current) LevelAssembly::current->resetPlacement(kind);
+        if (mission.splitField) label.object().child("../Target Number").get<TextLabel>().color = kDone;
+        if (mission.supply == Supply::ByQuotaUntilDone && LevelAssembly::current) {
+            LevelAssembly::current->resetPlacement(kind);
+        }
     }
     if (NumberOfQuests <= 0) MissionComplete();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/missions/mission_template.h"
+#include "level/texts/text_effects.h"
 
 namespace level {
 
@@ -40,7 +41,19 @@ public:
                        activeDistanceMission = false, activeBarrelsMission = false, activeRedDiamondsMission = false,
                        activeBlueDiamondsMission = false, activeGreenDiamondsMission = false;
 
-    /// The flag above for that kind.
+    // The counts in the head-up display, and their outlines.
+    static inline Ref<TextLabel> baboonsText, fly_baboonsText, boomerang_baboonsText, gorillaText, fly_gorillaText,
+        koplje_gorillaText, diamondsText, coinsText, distanceText, barrelsText, redDiamondsText, blueDiamondsText,
+        greenDiamondsText;
+    static inline Ref<TextMeshEffects> baboonsTextEffects, fly_baboonsTextEffects, boomerang_baboonsTextEffects,
+        gorillaTextEffects, fly_gorillaTextEffects, koplje_gorillaTextEffects, diamondsTextEffects, coinsTextEffects,
+        distanceTextEffects, barrelsTextEffects, redDiamondsTextEffects, blueDiamondsTextEffects,
+        greenDiamondsTextEffects;
+
+    /// "Active mission icon": what each row of the map's popup showed last.
+    static inline Ref<Renderer> aktivnaIkonicaMisija1, aktivnaIkonicaMisija2, aktivnaIkonicaMisija3;
+
+    /// The active flag of that kind.
     static bool isActive(MissionKind kind);
 
     /// Whether the level has that mission, and it is not yet done.
@@ -71,15 +84,19 @@ public:
     static void NotifyFinish();
 
 private:
+    /// How the level assembly comes to place what a mission asks for.
+    enum class Supply { ByChance, ByQuota, ByQuotaUntilDone };
+
     /// What belongs to one kind of mission; the table is in mission_layout.cpp.
     struct Kind {
         MissionKind kind;
-        bool* active;
+        bool& active;
+        Ref<TextLabel>& label;
+        Ref<TextMeshEffects>& effects;
         std::string_view mapIcon;
         std::string_view hudIcon;
+        Supply supply = Supply::ByChance;
         bool splitField = false;  ///< The count stands above the target instead of before it.
-        bool hasQuota = false;
-        bool hasPlacementState = false;
     };
     static const std::array<Kind, kMissionKindCount> kKinds;
     static constexpr int kSlots = 3;
@@ -88,12 +105,11 @@ private:
     static void readTable(const std::string& text, std::string_view source);
     static void layOutMapPopup(std::span<const Kind* const> shown);
     static void layOutDisplay(std::span<const Kind* const> shown);
+    static const Kind& about(MissionKind kind) { return kKinds[static_cast<int>(kind)]; }
     static bool counts(MissionKind kind);
     static void showProgress(MissionKind kind, std::string text, bool reached);
 
     static inline Ref<MissionManager> instance;
-    static inline std::array<Ref<TextLabel>, kMissionKindCount> labels;    ///< In the head-up display, by kind.
-    static inline std::array<Ref<Renderer>, kSlots> aktivnaIkonicaMisija;  ///< The map popup's icons shown last.
 
     std::string xmlName = "Missions.xml";
 };

@@ -100,6 +100,8 @@ public:
     static void addMoney(int amount);
     static void addBananas(int amount);
     static void addPoints(int amount);
+
+    static void storeMoney() { addMoney(0); }
     static void storePowerUps();
 
     /// Counts a label on by `kolicina` (the amount) in ten steps, then shows the coins held.
@@ -123,7 +125,9 @@ public:
 
     // The first run, tips and language.
 
-    static inline int odgledaoTutorial = 0;                ///< "Has watched the tutorial": its stage, from 0 to 3.
+    static constexpr int kLastTutorialStage = 3;
+
+    static inline int odgledaoTutorial = 0;                ///< "Has watched the tutorial": its stage, from 0.
     static inline int otvaraoShopNekad = 0;                ///< "Has ever opened the shop", from 0 to 2.
     static inline int loadingTip = -1;                     ///< A beginner's tip from 1 to 3, or else a random one.
     static inline std::vector<std::string> LoadingPoruke;  ///< Loading messages: the tips.

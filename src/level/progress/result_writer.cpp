@@ -37,11 +37,18 @@ void SetRandomStarsManager::writeRecord() {
 
 void SetRandomStarsManager::openNextWorld() {
     const int next = StagesParser::lastUnlockedWorldIndex + 1;
-    if (next >= StagesParser::totalSets || StagesParser::unlockedWorlds[next] || !StagesParser::worldEarned(next)) {
+    const LevelRecord last = StagesParser::record(levelSlot(next, 0) - 1);
+    const int requirement = StagesParser::SetsInGame.at(std::min(next, StagesParser::totalSets - 1)).starRequirement;
+    const bool nextIsClosed = next < StagesParser::totalSets && !StagesParser::unlockedWorlds[next];
+    const bool uslovNivo = last.won();                                                        // "The level condition".
+    const bool uslovZvezdice = nextIsClosed && StagesParser::currentStarsNEW >= requirement;  // "The star condition".
+    logDebug("Last level {}: {}; {} of {} stars: {}; open worlds: {}", last.toString(), uslovNivo,
+             StagesParser::currentStarsNEW, requirement, uslovZvezdice, join(StagesParser::unlockedWorlds, " "));
+    if (!uslovNivo || !uslovZvezdice) {
         StagesParser::NemaRequiredStars_VratiULevele = true;
         return;
     }
-    logDebug("World {} opens with {} stars", next + 1, StagesParser::currentStarsNEW);
+
     StagesParser::unlockedWorlds[next] = true;
     StagesParser::openedButNotPlayed[next] = true;
     StagesParser::isJustOpened = true;

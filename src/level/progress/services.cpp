@@ -1,6 +1,7 @@
 // What the progress store does besides keeping progress: the probe, the coin counter, tips, the outfit and log-out.
 
 #include "level/build_index.h"
+#include "level/outfit.h"
 #include "level/progress/progress_store.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr int kCounterSteps = 10;
 constexpr float kCounterStepTime = 0.07f;  ///< Seconds.
 constexpr size_t kTipCount = 22;
+
+constexpr struct {
+    int banana = 2000, magnet = 150, doubleCoins = 300, shield = 600;  ///< Coins.
+} kPricesAfterLogOut;
 
 constexpr std::string_view kKeysKeptOnLogOut[] = {"LevelReward", "ProveriVreme", "VremeBrojaca", "VremeQuit",
                                                   "OdgledaoTutorial"};
@@ -96,17 +101,17 @@ void StagesParser::ObrisiProgresNaLogOut() {
     prefs().setText("BonusLevel", bonusLevels);
 
     imaUsi = imaKosu = true;
-    glava = majica = ledja = -1;
+    glava = majica = ledja = kNoItem;
     bojaMajice = kWhite;
     svekupovineGlava = svekupovineMajica = svekupovineLedja = "";
     currentMoney = currentBananas = currentPoints = 0;
     powerup_doublecoins = powerup_magnets = powerup_shields = 0;
-    bananaCost = 2000;
-    cost_magnet = 150;
-    cost_doublecoins = 300;
-    cost_shield = 600;
+    bananaCost = kPricesAfterLogOut.banana;
+    cost_magnet = kPricesAfterLogOut.magnet;
+    cost_doublecoins = kPricesAfterLogOut.doubleCoins;
+    cost_shield = kPricesAfterLogOut.shield;
     if (shop) {
-        shop->setWornIndices(-1, -1, -1);
+        shop->setWornIndices(kNoItem, kNoItem, kNoItem);
         shop->showCustomiseTabs();
     }
 

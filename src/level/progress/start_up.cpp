@@ -59,7 +59,7 @@ void StagesParser::loadBelongings() {
     currentBananas = loadTotal("TotalBananas");
     currentPoints = loadTotal("TotalPoints");
     if (!loadCounts("PowerUps", INT_MAX, {&powerup_doublecoins, &powerup_magnets, &powerup_shields})) storePowerUps();
-    loadCounts("OdgledaoTutorial", 3, {&odgledaoTutorial, &otvaraoShopNekad});
+    loadCounts("OdgledaoTutorial", kLastTutorialStage, {&odgledaoTutorial, &otvaraoShopNekad});
     jezikPromenjen = storedInt("JezikPromenjen", 0, 1, 0);
     svekupovineGlava = storedText("UserSveKupovineHats").value_or("");
     svekupovineMajica = storedText("UserSveKupovineShirts").value_or("");

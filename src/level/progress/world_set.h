@@ -21,6 +21,14 @@ struct Set {
     /// Throws for a stage that the world does not have.
     bool IsLvlUnlocked(int lvl) const;
 
+    // The fields below as properties, to read and to assign.
+    int& TotalStarsInStage() { return totalStarsInStage; }
+    int& CurrentStarsInStage() { return currentStarsInStage; }
+    int& CurrentStarsInStageNEW() { return currentStarsInStageNEW; }
+    int& StarRequirement() { return starRequirement; }
+    std::string& SetID() { return setID; }
+    int& StagesOnSet() { return stagesOnSet; }
+
     int totalStarsInStage = 0;       ///< Stars that the world can give.
     int currentStarsInStage = 0;     ///< The sum of `starsPerStage`.
     int currentStarsInStageNEW = 0;  ///< Stars held, recounted from the level records.

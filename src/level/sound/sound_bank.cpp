@@ -27,7 +27,9 @@ void PlaySounds::storeSwitches() {
 }
 
 void PlaySounds::Play_Run() {
-    if (Run) Run->setPitch(randomFloat(0.9f, 1.8f));
+    constexpr float kLowestPitch = 0.9f;
+    constexpr float kHighestPitch = 1.8f;
+    if (Run) Run->setPitch(randomFloat(kLowestPitch, kHighestPitch));
     play("Run");
 }
 

@@ -13,7 +13,7 @@ struct InterfaceTexts {
     static inline std::string Music = "Music";
     static inline std::string Sound = "Sound";
     static inline std::string Language = "Language";
-    static inline std::string Settings_ = "Settings";
+    static inline std::string Settings = "Settings";
     static inline std::string ResetProgress = "Reset Progress";
     static inline std::string ResetTutorials = "Reset Tutorials";
     static inline std::string LogOut = "Log Out";

@@ -22,7 +22,7 @@ void LanguageManager::RefreshTexts() {
     // By position in the resource; two positions are unused.
     // clang-format off
     static constexpr std::string* kTexts[] = {
-        &Collect, &LogIn, &Free, &Coins, &Music, &Sound, &Language, &Settings_, &ResetProgress, &ResetTutorials,
+        &Collect, &LogIn, &Free, &Coins, &Music, &Sound, &Language, &Settings, &ResetProgress, &ResetTutorials,
         &LogOut, &Leaderboard, &InviteAndEarn, &InviteFriendsAndEarn, &FreeCoins, &Shop, &Customize, &PowerUps,
         &WatchVideo, &Banana, &DoubleCoins, &CoinsMagnet, &Shield, &New, &Preview, &Buy, &Equip, &Unequip,
         &ShareAndEarn, &PostAndEarn, &TellAndEarn, &LogInAndEarn, &Level, &Mission, &Invite, &BonusLevel, &Unlock,

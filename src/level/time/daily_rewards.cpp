@@ -27,6 +27,7 @@ void DailyRewards::onCreate() {
     if (due) LevelReward = keepsStreak(*exit, entry) ? LevelReward % kDays + 1 : 1;
     prefs().setInt("LevelReward", LevelReward);
     prefs().save();
+    logDebug("The streak stands at day {}, and a reward is {}", LevelReward, due ? "due" : "not due");
     if (!due) return;
 
     find("DailyReward").get<ClipPlayer>().play("DailyDolazak");

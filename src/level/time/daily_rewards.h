@@ -8,6 +8,7 @@ namespace level {
 class DailyRewards : public Behaviour {
 public:
     static constexpr int kDays = 6;
+    static constexpr int OneDayTime = 86400;  ///< Seconds.
 
     static void describe(Type<DailyRewards>& type);
 

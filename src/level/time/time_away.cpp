@@ -3,13 +3,9 @@
 #include <climits>
 
 #include "level/progress/stored_value.h"
+#include "level/time/daily_rewards.h"
 
 namespace level {
-namespace {
-
-constexpr int kDay = 86400;  ///< Seconds.
-
-}  // namespace
 
 std::optional<DateTime> storedQuitTime() {
     const std::optional<std::string> text = storedText("VremeQuit");
@@ -25,6 +21,10 @@ std::optional<DateTime> storedQuitTime() {
 void storeQuitTime() {
     prefs().setText("VremeQuit", now().toString());
     prefs().save();
+}
+
+std::string clockText(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void RacunanjeVremena::describe(Type<RacunanjeVremena>& type) {
@@ -54,8 +54,8 @@ void RacunanjeVremena::measure() {
     const int away =
         static_cast<int>(std::clamp<int64_t>(present.secondsSince(storedQuitTime().value_or(present)), 0, INT_MAX));
     UkupnoSekundi = away;
-    Vreme = fmt::format("{:02}:{:02}:{:02}", away % kDay / 3600, away / 60 % 60, away % 60);
-    if (away >= kDay) Vreme = fmt::format("{}.{}", away / kDay, Vreme);
+    Vreme = clockText(away % DailyRewards::OneDayTime);
+    if (const int days = away / DailyRewards::OneDayTime; days > 0) Vreme = fmt::format("{}.{}", days, Vreme);
 }
 
 }  // namespace level

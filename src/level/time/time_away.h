@@ -10,6 +10,9 @@ std::optional<DateTime> storedQuitTime();
 /// Stores the present moment as that time, and saves.
 void storeQuitTime();
 
+/// "hh:mm:ss".
+std::string clockText(int seconds);
+
 /// "Reckoning of time": works out, at the start and on resume, how long the player has been away.
 class RacunanjeVremena : public Behaviour {
 public:

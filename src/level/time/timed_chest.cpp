@@ -47,7 +47,7 @@ void TimeReward::onUpdate() {
     VremeBrojaca -= deltaTime();
     const int left = static_cast<int>(VremeBrojaca);
     if (left <= 0) return setReady(true);
-    setText(Kovceg->child("Text/Collect"), fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+    setText(Kovceg->child("Text/Collect"), clockText(left));
 }
 
 void TimeReward::setReady(bool ready) {

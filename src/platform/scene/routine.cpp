@@ -1,5 +1,8 @@
 #include "platform/scene/routine.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/time.h"
 
 namespace platform {
@@ -18,6 +21,10 @@ Wait nextFixedStep() {
 
 Wait seconds(float duration) {
     return {.firstFrame = frameCount() + 1, .untilTime = timeline().game + duration};
+}
+
+Wait realSeconds(float duration) {
+    return {.firstFrame = frameCount() + std::max(1L, std::lround(duration * kFramesPerSecond))};
 }
 
 Wait until(std::function<bool()> condition) {

@@ -19,9 +19,10 @@ struct Wait {
 };
 
 Wait nextFrame();
-Wait endOfFrame();             ///< After drawing.
-Wait nextFixedStep();          ///< After the next physics step and its contacts.
-Wait seconds(float duration);  ///< Game time, and at least one frame.
+Wait endOfFrame();                 ///< After drawing.
+Wait nextFixedStep();              ///< After the next physics step and its contacts.
+Wait seconds(float duration);      ///< Game time, and at least one frame.
+Wait realSeconds(float duration);  ///< The same whatever the time scale.
 
 /// Tests `condition` once a frame, from the next frame on. Capture by reference: g++ 12 miscompiles a by-value
 /// capture that holds a string inside `co_await`.

@@ -87,7 +87,7 @@ void MainScene::PrevediTekstove() {
         {dailyPanel->child("ButtonCollect/Text"), Texts::Collect},
         {dailyPanel->child("Zid Header Shop/Text"), Texts::DailyReward},
         {find("TextLanguage"), Texts::Language},
-        {find("TextSettings"), Texts::Settings_},
+        {find("TextSettings"), Texts::Settings},
         {find("TextLeaderboard"), Texts::Leaderboard},
         {leaderboard->child("Social Invite/Text/Invite And Earn"), Texts::InviteAndEarn},
         {rows.child("1 Language/Text/Text"), Texts::Language},
