@@ -3,6 +3,7 @@
 #include "bot/planner.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
+#include "runner/assembly/level_factory.h"
 
 namespace bot {
 namespace {
@@ -12,6 +13,8 @@ using State = MonkeyController2D::State;
 // Shares of the screen, clear of every button.
 constexpr Vec2 kPressPoint{0.7f, 0.6f};
 constexpr Vec2 kSwipeEnd{0.7f, 0.45f};
+
+constexpr float kStuckTime = 12;  // Seconds of play without getting any further.
 
 /// What is tapped whenever it can be.
 constexpr std::string_view kDismissals[] = {"Tutorial1 Popup", "Tutorial2 Popup", "Tutorial3 Popup", "Button Cancel",
@@ -36,15 +39,53 @@ void waitAndDismiss() {
     }
 }
 
+/// The terrain piece under the hero; none on a start piece or a hand-made track.
+Ref<Object> pieceUnder(const MonkeyController2D& hero) {
+    if (!LevelFactory::instance) return nullptr;
+    const float x = hero.position().x;
+    for (Object* piece : LevelFactory::instance->child("Terrain Pool").children()) {
+        const bool laid = piece->get<LevelPrefabProperties>().slobodanTeren == LevelPrefabProperties::Use::InUse;
+        if (laid && piece->position().x <= x && x < piece->child(kRightBorder).position().x) return *piece;
+    }
+    return nullptr;
+}
+
+std::string placeOf(const MonkeyController2D& hero) {
+    const Ref<Object> piece = pieceUnder(hero);
+    const Vec2 place = hero.position() - (piece ? Vec2(piece->position()) : Vec2(0));
+    return fmt::format("{:.1f} {:.1f} of {}", place.x, place.y, piece ? piece->name() : "the track");
+}
+
+/// One life of one hero.
+struct Attempt {
+    Ref<MonkeyController2D> hero;
+    Planner planner;
+    bool dead = false;
+    float furthest = std::numeric_limits<float>::lowest();
+    float secondsWithoutProgress = 0;
+
+    void playGesture(Report& report) {
+        constexpr float kGestureTime = kFramesPerGesture * kFrameTime;
+        report.playSeconds += kGestureTime;
+        if (const Ref<Object> piece = pieceUnder(*hero)) report.pieces.insert(piece->name());
+
+        secondsWithoutProgress = hero->position().x > furthest ? 0 : secondsWithoutProgress + kGestureTime;
+        furthest = std::max(furthest, hero->position().x);
+        if (secondsWithoutProgress > kStuckTime) fail("the hero is stuck at {}", placeOf(*hero));
+        perform(hero->state == State::lijana ? Gesture::Up : planner.nextGesture(*hero));
+    }
+};
+
 }  // namespace
 
 Report autoplay(float seconds) {
     Report report;
-    Ref<MonkeyController2D> lastDead;
+    Attempt attempt;
     std::optional<Vec2> lastExit;
     const long lastFrame = frameCount() + roundToInt(seconds * kFramesPerSecond);
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<MonkeyController2D> hero = MonkeyController2D::instance;
+        if (hero != attempt.hero) attempt = {hero};
         if (!hero) {
             driver::runFrames(kFramesPerGesture);
         } else if (Manage::Instance()->won()) {
@@ -59,14 +100,13 @@ Report autoplay(float seconds) {
             // A level that waits for a tap cannot be paused until it has had one.
             Manage::pauseEnabled ? perform(Gesture::Up) : driver::tapAt(pixelAt(kPressPoint));
         } else if (!hero->inPlay() || timeScale() == 0) {
-            if (hero->state == State::wasted && std::exchange(lastDead, hero) != hero) {
+            if (hero->state == State::wasted && !std::exchange(attempt.dead, true)) {
                 ++report.deaths;
-                logDebug("died at {:.1f} {:.1f}", hero->position().x, hero->position().y);
+                logDebug("died at {}", placeOf(*hero));
             }
             waitAndDismiss();
         } else {
-            report.playSeconds += kFramesPerGesture * kFrameTime;
-            perform(hero->state == State::lijana ? Gesture::Up : chooseGesture(*hero));
+            attempt.playGesture(report);
         }
     }
     return report;

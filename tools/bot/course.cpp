@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bot/skill.h"
 #include "level/missions/mission_manager.h"
 #include "runner/enemies/enemy.h"
 #include "runner/hero/surfaces.h"
@@ -19,41 +20,53 @@ constexpr float kSightRadius = 40;
 constexpr float kSamplesPerUnit = 4;  // Of the ground.
 constexpr float kNoGround = -1000;
 
-// What a touch is worth, where a unit of progress is worth 1.
-constexpr float kTargetWorth = 150;
-constexpr float kTargetCoinWorth = 12;
-constexpr float kCoinWorth = 2;
-constexpr float kTreasureWorth = 8;
+constexpr float kAttentionSpan = 24;  // Units of track that are attended to, or not, as one.
+
+/// What a touch is worth, where a unit of progress is worth 1.
+struct Worth {
+    float asTarget;  ///< While an open mission counts it.
+    float asTreasure;
+};
+constexpr Worth kPrizeWorth{150, 25};
+constexpr Worth kCoinWorth{12, 5};
+constexpr float kBananaWorth = 100;
 constexpr float kShieldWorth = 60;
+constexpr float kFogWorth = -8;
 
 // The space that a weapon sweeps, from its holder's feet.
 constexpr Shape kSpearReach{{-3.6f, 2.5f}, {3.2f, 0.6f}, 0.5f};
 constexpr Shape kBoomerangReach{{-4.5f, 2.1f}, {4.5f, 0.9f}, 0.55f};
 
-/// Worth the more when one of the level's open missions counts it.
-float worthFor(std::initializer_list<MissionKind> kinds) {
-    return std::ranges::any_of(kinds, MissionManager::isOpen) ? kTargetWorth : kTreasureWorth;
+/// What the thing is worth to the bot's skill, if it counts for these missions.
+float worthOf(const Object& thing, std::initializer_list<MissionKind> kinds, Worth worth = kPrizeWorth) {
+    const auto stretch = static_cast<uint32_t>(roundToInt(thing.position().x / kAttentionSpan));
+    const float lapse = Random(static_cast<uint64_t>(MissionManager::currentLevel) << 32 | stretch).nextFloat(0, 1);
+    if (std::ranges::any_of(kinds, MissionManager::isOpen)) return lapse <= skill.targets ? worth.asTarget : 0;
+    return lapse <= skill.treasure ? worth.asTreasure : 0;
 }
 
-float worthOfKill(const BabunDogadjaji_new& enemy, bool gorilla) {
-    if (!gorilla) return worthFor({enemy.fly ? RobotFly : enemy.boomerang ? RobotRoll : RobotWalk});
-    return worthFor({Gorilla, enemy.fly ? FlyGorilla : enemy.koplje ? SpearGorilla : Gorilla});
+float worthOfKill(const BabunDogadjaji_new& enemy) {
+    const Object& whole = *enemy.object().parent()->parent();
+    if (contains(whole.name(), "Gorilla")) {
+        return worthOf(whole, {Gorilla, enemy.fly ? FlyGorilla : enemy.koplje ? SpearGorilla : Gorilla});
+    }
+    return worthOf(whole, {enemy.fly ? RobotFly : enemy.boomerang ? RobotRoll : RobotWalk});
 }
 
 /// 0 for what is no prize.
 float worthOfItem(const Object& item) {
     const std::string& name = item.name();
-    const bool wantsCoins = MissionManager::isOpen(Coins);
-    if (item.tag() == "Novcic") return wantsCoins ? kTargetCoinWorth : kCoinWorth;
-    if (item.tryGet<BarrelExplode>()) return contains(name, "TNT") ? 0 : worthFor({Barrels});
+    if (item.tag() == "Novcic") return worthOf(item, {Coins}, kCoinWorth);
+    if (item.tryGet<BarrelExplode>()) return contains(name, "TNT") ? 0 : worthOf(item, {Barrels});
     if (contains(name, "Diamond_collect")) {
-        return worthFor({Diamonds, contains(name, "Red")    ? RedDiamonds
-                                   : contains(name, "Blue") ? BlueDiamonds
-                                                            : GreenDiamonds});
+        return worthOf(item, {Diamonds, contains(name, "Red")    ? RedDiamonds
+                                        : contains(name, "Blue") ? BlueDiamonds
+                                                                 : GreenDiamonds});
     }
+    if (name == "Banana_collect") return kBananaWorth;
     if (name == "Shield_collect") return kShieldWorth;
-    if (name == "BananaFog") return -kTreasureWorth;
-    return name.ends_with("_collect") || contains(name, "CoinsBag") ? worthFor({Coins}) : 0;
+    if (name == "BananaFog") return kFogWorth;
+    return name.ends_with("_collect") || contains(name, "CoinsBag") ? worthOf(item, {Coins}) : 0;
 }
 
 Shape shapeOf(const Collider2D& collider) {
@@ -190,8 +203,7 @@ void Course::addEnemy(const Object& logic, const MonkeyController2D& hero) {
         things.push_back({.kind = kind, .shape = shape, .worth = worth, .group = group, .path = path});
     };
 
-    add(Thing::Kind::Head, shapeOf(body.child("_BabunNadrlja").get<Collider2D>()),
-        worthOfKill(enemy, contains(body.parent()->name(), "Gorilla")));
+    add(Thing::Kind::Head, shapeOf(body.child("_BabunNadrlja").get<Collider2D>()), worthOfKill(enemy));
     for (const Ref<Collider2D>& part : logic.getAll<Collider2D>()) add(Thing::Kind::Danger, shapeOf(*part), 0);
     if (enemy.koplje || enemy.boomerang) {
         Shape reach = enemy.koplje ? kSpearReach : kBoomerangReach;

@@ -3,7 +3,6 @@
 #include "bot/planner.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace bot {
 namespace {
@@ -15,24 +14,31 @@ constexpr float kCellWidth = 4;
 constexpr float kCellHeight = 1;
 constexpr float kCellSpeed = 8;
 
-constexpr float kNearby = 5;  // Further than a gesture takes the hero, plus its width and its berth.
+constexpr float kStride = 2;  // Further than a gesture takes the hero.
+
+constexpr size_t kGesturesFollowed = 5;
+constexpr float kMostDrift = 0.25f;  // Of the hero from the plan.
 
 struct Way {
     RunnerModel runner;
-    Gesture first = Gesture::Up;
+    std::array<Gesture, kGesturesFollowed> opening{};
 };
 
 /// The fixed steps that fall into each of the next frames.
 class StepClock {
 public:
-    int stepsInNextFrame() {
+    int step() const { return step_; }
+
+    /// The step's number, counted from now; 0 for a frame without one.
+    int stepInNextFrame() {
         unstepped_ += kFrameTime;
         if (unstepped_ < kFixedStep - 1e-5f) return 0;
         unstepped_ -= kFixedStep;
-        return 1;
+        return ++step_;
     }
 
 private:
+    int step_ = 0;
     float unstepped_ = fixedStepFraction() * kFixedStep;
 };
 
@@ -60,59 +66,116 @@ bool makesSense(const RunnerModel& runner, Gesture gesture) {
     return false;
 }
 
-std::vector<const Thing*> thingsNear(const Course& course, const std::vector<Way>& ways, int step) {
-    const auto [last, first] = std::ranges::minmax(ways, {}, [](const Way& way) { return way.runner.feet.x; });
-    std::vector<const Thing*> near;
-    for (const Thing& thing : course.things) {
-        const Shape shape = thing.at(step);
-        const float reach = shape.half.x + shape.radius + kNearby;
-        if (shape.center.x + reach > last.runner.feet.x && shape.center.x - reach < first.runner.feet.x) {
-            near.push_back(&thing);
+/// One gesture's time: its frames, and what the hero can touch in them.
+class Beat {
+public:
+    Beat(const Course& course, StepClock& clock) : course_(course) {
+        for (int& step : stepInFrame_) step = clock.stepInNextFrame();
+    }
+
+    /// Leaves out what is far from this stretch of the track.
+    void lookBetween(float left, float right) {
+        for (size_t frame = 0; frame < stepInFrame_.size(); ++frame) {
+            if (stepInFrame_[frame] == 0) continue;
+            for (const Thing& thing : course_.things) {
+                const Sighting seen(thing, stepInFrame_[frame]);
+                const float reach = seen.reach.x + kStride;
+                if (seen.shape.center.x + reach > left && seen.shape.center.x - reach < right) {
+                    near_[frame].push_back(seen);
+                }
+            }
         }
     }
-    return near;
+
+    void play(RunnerModel& runner, Gesture gesture) const {
+        for (size_t frame = 0; frame < stepInFrame_.size() && runner.mode != Mode::Dead; ++frame) {
+            if (stepInFrame_[frame] > 0) runner.move(course_, near_[frame], stepInFrame_[frame]);
+            runner.feel(gesture);
+        }
+    }
+
+private:
+    const Course& course_;
+    std::array<int, kFramesPerGesture> stepInFrame_{};
+    std::array<std::vector<Sighting>, kFramesPerGesture> near_;
+};
+
+/// Holds the best way of each cell.
+class Sieve {
+public:
+    void add(const Way& way) {
+        const uint64_t cell = way.runner.mode == Mode::Dead ? 0 : cellOf(way.runner);
+        size_t slot = cell * kScatter >> (64 - kSlotBits);
+        while (slots_[slot] != 0 && cells_[slots_[slot] - 1] != cell) slot = (slot + 1) % slots_.size();
+        if (slots_[slot] != 0) {
+            Way& rival = ways_[slots_[slot] - 1];
+            if (way.runner.score > rival.runner.score) rival = way;
+        } else if (ways_.size() < slots_.size() / 2) {
+            ways_.push_back(way);
+            cells_.push_back(cell);
+            slots_[slot] = static_cast<uint16_t>(ways_.size());
+        }
+    }
+
+    void emptyInto(std::vector<Way>& ways) {
+        ways.swap(ways_);
+        ways_.clear();
+        cells_.clear();
+        slots_.fill(0);
+    }
+
+private:
+    static constexpr int kSlotBits = 12;
+    static constexpr uint64_t kScatter = 0x9e3779b97f4a7c15;
+
+    std::array<uint16_t, 1 << kSlotBits> slots_{};  ///< An open hash table of places in `ways_`, from 1.
+    std::vector<Way> ways_;
+    std::vector<uint64_t> cells_;
+};
+
+bool isAsForeseen(const RunnerModel& real, const RunnerModel& foreseen) {
+    return real.hero == foreseen.hero && real.mode == foreseen.mode && real.finger == foreseen.finger &&
+           glm::distance(real.feet, foreseen.feet) < kMostDrift;
 }
 
 }  // namespace
 
-Gesture chooseGesture(const MonkeyController2D& hero) {
+Gesture Planner::nextGesture(const MonkeyController2D& hero) {
+    if (steps_.empty() || !isAsForeseen(RunnerModel(hero), steps_.front().before)) plan(hero);
+    const Gesture gesture = steps_.front().gesture;
+    steps_.pop_front();
+    return gesture;
+}
+
+void Planner::plan(const MonkeyController2D& hero) {
     const Course course(hero);
-    StepClock clock;
     std::vector<Way> ways{{RunnerModel(hero)}};
-    std::vector<Way> next;
-    std::unordered_map<uint64_t, size_t> cells;
+    std::vector<Beat> beats;
+    Sieve sieve;
 
-    for (int step = 0; step < kStepsAhead;) {
-        std::array<int, kFramesPerGesture> stepsInFrame{};
-        for (int& steps : stepsInFrame) steps = clock.stepsInNextFrame();
-        const std::vector<const Thing*> near = thingsNear(course, ways, step);
-
+    for (StepClock clock; clock.step() < kStepsAhead;) {
+        const auto [last, first] = std::ranges::minmax(ways, {}, [](const Way& way) { return way.runner.feet.x; });
+        Beat& beat = beats.emplace_back(course, clock);
+        beat.lookBetween(last.runner.feet.x, first.runner.feet.x);
         for (const Way& from : ways) {
             for (const Gesture gesture : {Gesture::Up, Gesture::Down, Gesture::Swipe}) {
                 if (!makesSense(from.runner, gesture)) continue;
                 Way way = from;
-                if (step == 0) way.first = gesture;
-                int now = step;
-                for (const int steps : stepsInFrame) {
-                    if (way.runner.mode == Mode::Dead) break;
-                    if (steps > 0) way.runner.move(course, near, ++now);
-                    way.runner.feel(gesture);
-                }
-                const auto [cell, isNew] =
-                    cells.try_emplace(way.runner.mode == Mode::Dead ? 0 : cellOf(way.runner), next.size());
-                if (isNew) {
-                    next.push_back(way);
-                } else if (way.runner.score > next[cell->second].runner.score) {
-                    next[cell->second] = way;
-                }
+                if (beats.size() <= kGesturesFollowed) way.opening[beats.size() - 1] = gesture;
+                beat.play(way.runner, gesture);
+                sieve.add(way);
             }
         }
-        for (const int steps : stepsInFrame) step += steps;
-        ways.swap(next);
-        next.clear();
-        cells.clear();
+        sieve.emptyInto(ways);
     }
-    return std::ranges::max(ways, {}, [](const Way& way) { return way.runner.score; }).first;
+
+    const Way best = std::ranges::max(ways, {}, [](const Way& way) { return way.runner.score; });
+    RunnerModel runner(hero);
+    steps_.clear();
+    for (size_t i = 0; i < kGesturesFollowed; ++i) {
+        steps_.push_back({runner, best.opening[i]});
+        beats[i].play(runner, best.opening[i]);
+    }
 }
 
 }  // namespace bot

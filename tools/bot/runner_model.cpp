@@ -32,6 +32,9 @@ constexpr float kWorthLostAhead = 0.3f;    // The share by which a prize at the 
 
 }  // namespace
 
+Sighting::Sighting(const Thing& seen, int step)
+    : thing(&seen), shape(seen.at(step)), reach(shape.half + shape.radius + Vec2(kHalfWidth, kHeight / 2) + kSafeGap) {}
+
 RunnerModel::RunnerModel(const MonkeyController2D& real)
     : hero(&real),
       velocity(real.body().velocity),
@@ -74,7 +77,7 @@ void RunnerModel::feel(Gesture gesture) {
     }
 }
 
-void RunnerModel::move(const Course& course, std::span<const Thing* const> near, int step) {
+void RunnerModel::move(const Course& course, std::span<const Sighting> near, int step) {
     const Vec2 from = feet;
     if (mode != Mode::OnVine) {
         accelerate();
@@ -89,8 +92,10 @@ void RunnerModel::move(const Course& course, std::span<const Thing* const> near,
     }
     score += feet.x - from.x;
     if (mode != Mode::OnVine && glm::distance(feet, from) < kStandstill) score -= kStandingCost;
-    for (const Thing* thing : near) {
-        if (!gone[thing->group] && mode != Mode::Dead) touch(*thing, step);
+    for (const auto& [thing, shape, reach] : near) {
+        if (std::abs(feet.x - shape.center.x) > reach.x) continue;
+        if (std::abs(feet.y + kHeight / 2 - shape.center.y) > reach.y) continue;
+        if (!gone[thing->group] && mode != Mode::Dead) touch(*thing, shape.gapTo(feet), step);
     }
 }
 
@@ -135,8 +140,7 @@ void RunnerModel::meetFloor(const Course& course, Vec2 from) {
     rising = gliding = slamming = false;
 }
 
-void RunnerModel::touch(const Thing& thing, int step) {
-    const float gap = thing.at(step).gapTo(feet);
+void RunnerModel::touch(const Thing& thing, float gap, int step) {
     if (thing.kind == Thing::Kind::Danger) {
         if (gap < kSafeGap) score -= kCloseCallCost * (1 - gap / kSafeGap);
         if (gap >= kFatalGap) return;

@@ -10,6 +10,15 @@ namespace bot {
 /// What the finger does.
 enum class Gesture : uint8_t { Up, Down, Swipe };
 
+/// A thing where it will be at one step.
+struct Sighting {
+    Sighting(const Thing& seen, int step);
+
+    const Thing* thing;
+    Shape shape;
+    Vec2 reach;  ///< It is nothing to a hero whose middle is further from its own than this, along either axis.
+};
+
 /// The hero as the bot imagines it: near enough to the real one for two seconds, and cheap to copy.
 struct RunnerModel {
     enum class Mode : uint8_t { Running, Airborne, OnWall, BetweenWalls, OnVine, Dead };
@@ -20,7 +29,7 @@ struct RunnerModel {
     void feel(Gesture gesture);
 
     /// One fixed step, the `step`th from now.
-    void move(const Course& course, std::span<const Thing* const> near, int step);
+    void move(const Course& course, std::span<const Sighting> near, int step);
 
     const MonkeyController2D* hero;
     Vec2 feet{0};
@@ -41,7 +50,7 @@ private:
     void accelerate();
     void meetWalls(const Course& course, float fromX);
     void meetFloor(const Course& course, Vec2 from);
-    void touch(const Thing& thing, int step);
+    void touch(const Thing& thing, float gap, int step);
 };
 
 }  // namespace bot

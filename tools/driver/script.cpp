@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "bot/autoplay.h"
+#include "bot/campaign.h"
+#include "bot/results.h"
+#include "bot/skill.h"
 #include "driver/player.h"
 #include "driver/queries.h"
 #include "driver/random_player.h"
@@ -99,9 +102,17 @@ void enterLevel(const Call& call) {
 }
 
 void autoplay(const Call& call) {
-    const bot::Report report = bot::autoplay(call.numberOr(0, kDefaultPlayTime));
-    if (!report.won) fail("the level is not won, after {} deaths", report.deaths);
-    logDebug("won in {:.1f} s, after {} deaths", report.playSeconds, report.deaths);
+    logDebug("{}", bot::winLevel(call.numberOr(0, kDefaultPlayTime)).toString());
+}
+
+void campaign(const Call& call) {
+    bot::playCampaign(call.words.empty() ? std::nullopt : std::optional(parseAs<int>(call.words[0])), call.output);
+}
+
+void chooseSkill(const Call& call) {
+    const auto* skill = std::ranges::find(bot::kSkills, call.words[0], &bot::Skill::name);
+    if (skill == std::end(bot::kSkills)) fail("there is no such skill");
+    bot::skill = *skill;
 }
 
 struct Command {
@@ -139,6 +150,8 @@ constexpr Command kCommands[] = {
     {"send", 2, 3, send},
     {"autoplay", 0, 1, autoplay},
     {"autoplay-for", 1, 1, [](const Call& call) { bot::autoplay(call.number(0)); }},
+    {"campaign", 0, 1, campaign},
+    {"skill", 1, 1, chooseSkill},
     {"fumble", 2, 2, [](const Call& call) { fumble(call.number(0), parseAs<int>(call.words[1]), call.output); }},
     {"fumble-out", 2, 2, [](const Call& call) { fumbleOut(call.number(0), parseAs<int>(call.words[1]), call.output); }},
     {"shot", 1, 1, [](const Call& call) { saveScreenshot(call.words[0]); }},
