@@ -2,12 +2,14 @@
 """Redraws the interface's images under assets/images."""
 
 import beach
+import finale
 import flags
 import icons
 import shop
 import title
+import vignettes
 import widgets
 
 if __name__ == "__main__":
-    for family in (widgets, icons, flags, title, beach, shop):
+    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale):
         family.draw()

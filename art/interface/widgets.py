@@ -48,14 +48,20 @@ def boards() -> None:
                 p.fill("M56 86H92V105Z", "#7d1a2a", outline=3)
         p.solid(box(54, 6, 276, 82, 12), RED, 4.5, rim=7)
         p.line("M68 16H316M68 72H316", YELLOW.body, 2.5, 0.85)
-    with Picture("ui/pill", 128, 64, border="32 0 32 0") as p:
-        p.solid(box(4, 4, 120, 56, 28), WOOD, 3.5, rim=3)
-        p.fill(box(10, 10, 108, 43, 21.5), p.gradient("#3f2210", "#6b3c1c"))
+    for name, edge, well in (("pill", WOOD, ("#3f2210", "#6b3c1c")), ("pill_goal", YELLOW, ("#123c78", "#1f6fb5"))):
+        with Picture(f"ui/{name}", 128, 64, border="32 0 32 0") as p:
+            p.solid(box(4, 4, 120, 56, 28), edge, 3.5, rim=3)
+            p.fill(box(10, 10, 108, 43, 21.5), p.gradient(*well))
     with Picture("ui/bubble", 128, 128, border="44 44 44 44") as p:
         p.solid(box(5, 5, 118, 118, 32), Paint("#fff", "#fffaf0", PARCHMENT.shade), 4, rim=6)
     for name, paint in (("row", Paint("#fffdf3", "#fff3d3", "#e6bf7e")), ("row_on", Paint("#e9ffb8", "#c4f07a", "#7fc23a"))):
         with Picture(f"ui/{name}", 128, 96, border="32 32 32 32") as p:
             p.solid(box(4, 4, 120, 88, 22), paint, 3.5, rim=7)
+    with Picture("ui/row_picture", 192, 96, border="144 32 32 32") as p:
+        shape = box(4, 4, 184, 88, 22)
+        p.solid(shape, Paint("#fff", "#fffaf0", "#e6bf7e"), 3.5, rim=7)
+        with p.inside(shape):
+            p.solid(box(0, -8, 128, 100), Paint("#c8f6ff", "#8fe0fa", BLUE.body), 3, rim=7)
     for name, paint in (("tab_on", Paint("#ffe27a", "#ffb833", ORANGE.body)), ("tab_off", DARK_WOOD)):
         with Picture(f"ui/{name}", 128, 96, border="36 36 36 24") as p:
             p.solid("M5 84V32Q5 5 32 5H96Q123 5 123 32V84Q123 91 116 91H12Q5 91 5 84Z", paint, 4, rim=6)

@@ -36,12 +36,13 @@ def flat_shirt() -> Mesh:
     return shirt.mapped(lambda p: (0.5 + p.x * 0.4, 0.5 - p.y * 0.57))
 
 
-def icon(mesh: Mesh, texture: Image.Image | None = None) -> Image.Image:
-    """The mesh filling an icon, with a thick outline round its silhouette."""
+def icon(mesh: Mesh, texture: Image.Image | None = None, size: int = ICON_SIZE) -> Image.Image:
+    """The mesh filling a square, with a thick outline round its silhouette. Lines are equally wide at any size."""
     points = np.array([mesh.vertices[i].position.xy[:] for face in mesh.faces for i in face.corners])
     low, high = points.min(axis=0), points.max(axis=0)
-    span = (high - low).max() * 1.13
-    picture = render(mesh, 2 * ICON_SIZE, tuple((low + high) / 2), span, span * 0.012, texture)
+    line = ICON_SIZE / size
+    span = (high - low).max() * (1 + 0.13 * line)
+    picture = render(mesh, 2 * size, tuple((low + high) / 2), span, span * 0.012 * line, texture)
     backing = Image.new("RGBA", picture.size, INK)
     backing.putalpha(picture.getchannel("A").filter(ImageFilter.GaussianBlur(4)).point(
         lambda alpha: min(255, max(0, (alpha - 10) * 20))))

@@ -1,4 +1,4 @@
-"""Remakes the models and the outfit icons: blender -b --python-exit-code 1 -P art/models/make.py"""
+"""Remakes the models, the outfit icons and the portraits: blender -b --python-exit-code 1 -P art/models/make.py"""
 import sys
 from pathlib import Path
 
@@ -11,22 +11,24 @@ import apes
 import icons
 import menu_buttons
 import monkey
+import portraits
 import preview
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss,
           "menu_buttons": menu_buttons.build}
+PICTURES = {"icons": icons.write_all, "portraits": portraits.write_all}
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(prog="make.py", description=__doc__)
-    parser.add_argument("names", nargs="*", help=f"any of {', '.join(MODELS)}, icons; all by default")
+    parser.add_argument("names", nargs="*", help=f"any of {', '.join([*MODELS, *PICTURES])}; all by default")
     parser.add_argument("--preview", type=Path, metavar="DIR", help="also draw contact sheets into this folder")
     options = parser.parse_args(sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else [])
-    for name in options.names or [*MODELS, "icons"]:
-        if name == "icons":
-            icons.write_all()
+    for name in options.names or [*MODELS, *PICTURES]:
+        if name in PICTURES:
+            PICTURES[name]()
             continue
         model = MODELS[name]()
         Writer(model).write(ASSETS / "models" / f"{name}.glb")

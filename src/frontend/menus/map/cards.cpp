@@ -9,10 +9,11 @@ namespace {
 constexpr int kMissionRows = 3;
 
 // In the popup's units.
-constexpr float kMissionRowsMiddle = -0.12f;
+constexpr float kMissionRowsMiddle = -0.1f;
 constexpr float kMissionRowGap = 0.07f;
-constexpr std::array<float, kMissionRows> kMissionRowHeights = {1.7f, 1.15f, 0.8f};  ///< By the number of rows.
-constexpr float kLargestMissionIcon = 1.25f;
+constexpr std::array<float, kMissionRows> kMissionRowHeights = {1.9f, 1.35f, 0.95f};  ///< By the number of rows.
+constexpr float kLargestMissionIcon = 1.1f;
+constexpr float kMissionIconShare = 0.86f;  ///< Of its row's height.
 
 constexpr int kSecondLevelTip = 3;
 
@@ -23,7 +24,8 @@ void arrangeMissionRows(const Object& board, int count) {
         Object& plate = board.child(fmt::format("Mission Icons/Mission {}", row));
         plate.get<Sprite>().setEnabled(row <= count);
         plate.get<Sprite>().setSize({plate.get<Sprite>().size().x, height});
-        for (Object* icon : plate.children()) icon->get<Sprite>().setSize(Vec2(std::min(height, kLargestMissionIcon)));
+        const Vec2 iconSize(std::min(height * kMissionIconShare, kLargestMissionIcon));
+        for (Object* icon : plate.children()) icon->get<Sprite>().setSize(iconSize);
 
         const float y = kMissionRowsMiddle + (height + kMissionRowGap) * static_cast<float>(count + 1 - 2 * row) / 2;
         for (Object* part : {&plate, &board.child(fmt::format("Text/Mission {}", row))}) {
