@@ -180,9 +180,7 @@ TEST(Widgets, AFadeTakesTwoHundredFramesAndStopsJustShortOfNothing) {
 }
 
 TEST(Widgets, ARowIsIndentedByItsHeightOnlyWhileTheListScrolls) {
-    const struct {
-        float y, indent;
-    } rows[] = {{0.25f, 0.25f}, {1, 0}, {-2.5f, 0.5f}, {-2.6f, 0}};
+    const struct { float y, indent; } rows[] = {{0.25f, 0.25f}, {1, 0}, {-2.5f, 0.5f}, {-2.6f, 0}};
     MenuGame menu;
     menu.open("widgets");
     Object& row = find("Coins Row");

@@ -6,7 +6,7 @@
 namespace shop {
 namespace {
 
-constexpr float kButtonPress = 0.94f;    ///< A held button's scale.
+constexpr float kButtonPress = 0.94f;  ///< A held button's scale.
 
 using Shop = ShopManagerFull;
 

@@ -42,7 +42,8 @@ void CameraFollow2D_new::onStart() {
 
 void CameraFollow2D_new::onLateUpdate() {
     if (stopFollow) return;
-    if (cameraFollowX) object().setX(lerp(object().position().x, cameraTarget->position().x, kFollowRate * deltaTime()));
+    if (cameraFollowX)
+        object().setX(lerp(object().position().x, cameraTarget->position().x, kFollowRate * deltaTime()));
     if (cameraFollowY) {
         easeToTargetHeight(kUnlimited);
     } else if (cameraFollowHeight) {

@@ -13,7 +13,9 @@ namespace menus {
 class MenuGame : public WholeGame {
 public:
     /// Boots to that scene and lets its panels slide in.
-    void open(std::string_view scene = "MainScene") { run(fmt::format("boot \"{0}\"\nuntil-scene \"{0}\"\nwait 1.2", scene)); }
+    void open(std::string_view scene = "MainScene") {
+        run(fmt::format("boot \"{0}\"\nuntil-scene \"{0}\"\nwait 1.2", scene));
+    }
 
     /// Taps a button, and waits until what it opens or closes has come to rest.
     void tap(std::string_view button) { run(fmt::format("tap \"{}\"\nwait 1.2", button)); }

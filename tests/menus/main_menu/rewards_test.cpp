@@ -41,7 +41,8 @@ TEST(DailyPanel, IsNotOfferedAgainByAGameThatNeverQuit) {
     prefs().setFloat("VremeBrojaca", 0);
     menu.open();
     menu.run("tap ButtonCollect\nwait 3.5\ntap Kovceg\nload MainScene\nwait 2");
-    for (const char* reward : {"ButtonCollect", "Day 1", "Day 2", "Kovceg"}) EXPECT_FALSE(menu.tappable(reward)) << reward;
+    for (const char* reward : {"ButtonCollect", "Day 1", "Day 2", "Kovceg"})
+        EXPECT_FALSE(menu.tappable(reward)) << reward;
     EXPECT_EQ(prefs().getInt("TotalMoney"), 1200);
 }
 
@@ -66,8 +67,8 @@ TEST(MysteryBox, TopsUpTheScarcestPowerUpAndAddsABanana) {
             EXPECT_EQ(prefs().getInt("TotalMoney"), 1000);
             EXPECT_EQ(menu.text("Magic Box Reward/Kolicina"), box.amount);
             EXPECT_EQ(find("Magic Box Reward").get<Sprite>().image.name(), box.icon);
-            EXPECT_EQ(fmt::format("{}#{}#{}", menu.text("Double Coins Number/Number"), menu.text("Magnet Number/Number"),
-                                  menu.text("Shield Number/Number")),
+            EXPECT_EQ(fmt::format("{}#{}#{}", menu.text("Double Coins Number/Number"),
+                                  menu.text("Magnet Number/Number"), menu.text("Shield Number/Number")),
                       box.after);
 
             menu.wait(4.6f);

@@ -14,7 +14,8 @@ std::string flag() {
 std::vector<int> markedLanguages() {
     std::vector<int> marked;
     for (int number = 1; number <= std::ssize(kLanguageCodes); ++number) {
-        if (MenuGame::shows(fmt::format("Language Tabs/{}/Shop Tab Element Selected", number))) marked.push_back(number);
+        if (MenuGame::shows(fmt::format("Language Tabs/{}/Shop Tab Element Selected", number)))
+            marked.push_back(number);
     }
     return marked;
 }

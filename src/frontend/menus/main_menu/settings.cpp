@@ -73,7 +73,6 @@ void MainScene::stepBackInSettings() {
     }
 }
 
-
 void MainScene::closeLeaderboard() {
     LeaderboardOtvoren = false;
     playClip(*leaderboard, "MeniOdlazak");

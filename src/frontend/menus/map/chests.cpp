@@ -55,7 +55,8 @@ void KameraMovement::tapChest(const std::string& name) {
     const auto tapped = ChestName::parse(name);
     const Ref<Object> chest = pronadjiKovceg(name);
     if (!tapped || !chest || !mapIsFree()) return;
-    setText(unlockPopup.panel().child("AnimationHolder/Unlock Bonus Level Popup/Text/Number of Bananas"), tapped->price);
+    setText(unlockPopup.panel().child("AnimationHolder/Unlock Bonus Level Popup/Text/Number of Bananas"),
+            tapped->price);
     if (tapped->level >= zadnjiOtkljucanNivo_proveraZaBonus || GetMapLevelIndex(tapped->level) < 0) return;
 
     stopWalk();
@@ -139,7 +140,7 @@ void KameraMovement::PozoviRewardPopup() {
 
 void KameraMovement::collectReward() {
     cancelCalls(&KameraMovement::PozoviRewardPopup);  // A refresh may have begun the opening again.
-    prefs().remove(unrewardedChestKey(world()));  // Saved together with the reward.
+    prefs().remove(unrewardedChestKey(world()));      // Saved together with the reward.
     reward.DodeliNagrade();
     playSound(PlaySounds::Play_Button_GoBack);
     closePopup(rewardPopup);

@@ -63,7 +63,8 @@ void KameraMovement::WatchVideoCallback(int value) {
 }
 
 void KameraMovement::showVideoReward() {
-    setText(videoBoard().child("WatchVideoReward"), fmt::format("+{}", televizorCenePoSvetovima.at(world())), Fit::Fill);
+    setText(videoBoard().child("WatchVideoReward"), fmt::format("+{}", televizorCenePoSvetovima.at(world())),
+            Fit::Fill);
 }
 
 Object& KameraMovement::videoBoard() const {
