@@ -28,9 +28,9 @@ SOUND = saved_game(70, coins=3000, bananas=3, stock=1) | {
 """A good value for every key that a scene reads."""
 
 TOUR = [
-    *("boot MainScene", "wait 1.5", "poke ButtonCollect", "wait 8", "poke Custumization", "wait 1.6"),
+    *("boot MainScene", "wait 1.5", "poke-if-shown ButtonCollect", "wait 8", "poke Custumization", "wait 1.6"),
     *('poke "Buy Button"', "poke ButtonPowerUps", "wait 1", 'poke "Shop POWERUP Magnet"', "focus false", "focus true"),
-    *('load "All Maps"', "wait 1", f'load "{MAPS[0]}"', "wait 5", "poke Button_CollectReward"),
+    *('load "All Maps"', "wait 1", f'load "{MAPS[0]}"', "wait 5", "poke-if-shown Button_CollectReward"),
     *('level "_World 1 Banana" 2', "wait 3", "send _GameManager CoinAdded", "send _GameManager ShowWinScreen", "wait 5"),
     *("load corner_menu", "wait 0.5", "load card_shop", "wait 0.5"),
     "fumble 0.1 1",  # For its check of the balances.

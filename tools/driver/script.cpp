@@ -66,6 +66,12 @@ void poke(const Call& call) {
     tapAt(*pixel);
 }
 
+/// For saved data that may rightly keep a popup away.
+void pokeIfShown(const Call& call) {
+    const Ref<Object> object = tryFind(call.words[0]);
+    if (const std::optional<Vec2> pixel = object ? screenPosition(*object) : std::nullopt) tapAt(*pixel);
+}
+
 void key(const Call& call) {
     tapKey(static_cast<Key>(parseChoice(call.words[0], {"Escape", "Space", "Q", "Enter", "Backspace"})));
 }
@@ -139,6 +145,7 @@ constexpr Command kCommands[] = {
     {"until", 2, 6, until},
     {"tap", 1, 1, [](const Call& call) { tap(call.words[0]); }},
     {"poke", 1, 1, poke},
+    {"poke-if-shown", 1, 1, pokeIfShown},
     {"press", 2, 2, [](const Call& call) { press(call.pixel(0)); }},
     {"move", 2, 2, [](const Call& call) { move(call.pixel(0)); }},
     {"release", 0, 0, [](const Call&) { release(); }},

@@ -161,6 +161,7 @@ private:
     bool hasWon = false;
     bool leaving = false;      ///< The door is closing.
     int pointsForDisplay = 0;  ///< The score that is shown and rated; `points` may hold the stored best instead.
+    int pointsToBank = 0;      ///< What a new best adds to the stored total, once the result is stored.
 };
 
 }  // namespace level

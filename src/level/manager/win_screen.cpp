@@ -41,13 +41,11 @@ void Manage::ShowWinScreen() {
     if (Hero::current) Hero::current->stopOnWin();
     if (const Ref<Object> hero = tryFindTagged("Player")) hero->setActive(false);
 
-    StagesParser::addMoney(coinsCollected);
     openWinPopup();
     if (StagesParser::bonusLevel) return storeResult();
 
     setText(winHolder->child("Popup za WIN/Header za win popup/Text/Level No"), StagesParser::currStageIndex + 1);
     settleScore();
-    StagesParser::addBananas(bananas);
     StagesParser::ServerUpdate = 1;
     startRoutine(waitForStars());
 }
@@ -74,7 +72,7 @@ void Manage::settleScore() {
 
     const int best = StagesParser::record(StagesParser::currentLevel - 1).points;
     if (best < points) {
-        StagesParser::addPoints(points - best);
+        pointsToBank = points - best;
     } else {
         points = best;
     }
@@ -133,6 +131,10 @@ Routine Manage::waitForStars1() {
 }
 
 void Manage::storeResult() {
+    // Banked in the frame that stores the record, so that one save holds the whole win.
+    StagesParser::addMoney(coinsCollected);
+    if (!StagesParser::bonusLevel) StagesParser::addBananas(bananas);
+    StagesParser::addPoints(std::exchange(pointsToBank, 0));
     get<SetRandomStarsManager>().GoBack();
     startRoutine(WaitForSave());
 }
