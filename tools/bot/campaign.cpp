@@ -48,8 +48,8 @@ void answerPopupsFor(float seconds) {
     for (const float end = gameTime() + seconds; gameTime() < end;) answerPopups();
 }
 
-void answerPopupsUntilSceneIsLeft() {
-    const int scene = scenes().currentIndex();
+/// A tap can have left the scene already.
+void answerPopupsUntilLeft(int scene) {
     const long lastFrame = frameCount() + roundToInt(kScreenTime * kFramesPerSecond);
     while (scenes().currentIndex() == scene) {
         if (frameCount() > lastFrame) fail("\"{}\" is not left", scenes().currentName());
@@ -98,8 +98,9 @@ public:
             if (!driver::waitUntil([] { return scenes().currentIndex() > 0 && !Loading::Instance(); }, kScreenTime)) {
                 fail("the loading does not end");
             }
+            const int scene = scenes().currentIndex();
             playScene();
-            answerPopupsUntilSceneIsLeft();
+            answerPopupsUntilLeft(scene);
         }
         printSummary(results_, output_);
         output_ << fmt::format("{} levels won, {} replays, {} drags, {}; {} stars, {} coins and {} bananas held\n",
