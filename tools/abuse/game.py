@@ -20,6 +20,7 @@ SANITIZER_OPTIONS = {
     # A preloaded library comes before the sanitizer's own.
     "ASAN_OPTIONS": f"exitcode={SANITIZER_STATUS}:hard_rss_limit_mb=3000:verify_asan_link_order=0",
     "UBSAN_OPTIONS": f"exitcode={SANITIZER_STATUS}:print_stacktrace=1",
+    "LSAN_OPTIONS": f"suppressions={Path(__file__).with_name('leaks.supp')}",
 }
 
 Saved = dict[str, int | float | str]

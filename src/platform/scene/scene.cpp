@@ -76,7 +76,9 @@ Scenes::Scenes() {
     const XmlElement root = loadXml(kBuildList);
     Scope scope(kBuildList);
     Markup(root, scope).forEachChild([&](const Markup& scene) {
-        list_.push_back({parseAs<int>(scene["index"]), scene["name"], fmt::format("scenes/{}.xml", scene["file"])});
+        std::string file = fmt::format("scenes/{}.xml", scene["file"]);
+        if (!assetExists(file)) fail("there is no scene file \"{}\"", file);
+        list_.push_back({parseAs<int>(scene["index"]), scene["name"], std::move(file)});
     });
     int index = kFirstExtraIndex;
     for (const std::string& file : listAssets("scenes/extras")) {
