@@ -124,6 +124,15 @@ std::vector<Vec2> pathOf(const BabunDogadjaji_new& enemy, const Course& course, 
     return path;
 }
 
+/// Whether any of it is on screen: the bot knows no more of the track than a player sees.
+bool isInView(const Bounds& bounds) {
+    const Camera& camera = Camera::main();
+    const Vec2 eye = camera.object().position();
+    const Vec2 half = camera.halfExtents();
+    return bounds.max.x >= eye.x - half.x && bounds.min.x <= eye.x + half.x && bounds.max.y >= eye.y - half.y &&
+           bounds.min.y <= eye.y + half.y;
+}
+
 }  // namespace
 
 float Shape::gapTo(Vec2 feet) const {
@@ -145,10 +154,12 @@ Course::Course(const MonkeyController2D& hero)
     for (const Ref<Collider2D>& collider : overlapCircle(middle, 2 * kSightRadius, groundLayer())) {
         if (const auto* ground = dynamic_cast<GroundCollider2D*>(collider.get())) addGround(ground->worldPoints());
     }
+    assumeGroundGoesOn();
 
     std::vector<const Object*> enemies;
     for (const Ref<Collider2D>& collider : overlapCircle(middle, kSightRadius)) {
         const Object& object = collider->object();
+        if (!isInView(collider->bounds())) continue;
         if (object.tag() == kBounceWallTag) {
             walls.push_back(collider->bounds());
         } else if (platformLayer().contains(object.layer())) {
@@ -176,6 +187,16 @@ void Course::addGround(const std::vector<Vec2>& points) {
             heights_[sample] = lerp(from.y, to.y, (x - from.x) / (to.x - from.x));
         }
     }
+}
+
+void Course::assumeGroundGoesOn() {
+    // Beyond the right edge of the view the ground is taken to go on as it was last seen, since nothing kills a
+    // falling hero and the next look comes long before the hero gets there.
+    const float edge = rightOfView();
+    const auto firstUnseen =
+        static_cast<size_t>(std::clamp((edge - left_) * kSamplesPerUnit, 0.0f, static_cast<float>(heights_.size())));
+    if (firstUnseen == 0) return;
+    std::fill(heights_.begin() + static_cast<std::ptrdiff_t>(firstUnseen), heights_.end(), heights_[firstUnseen - 1]);
 }
 
 void Course::addItem(const Collider2D& collider) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void addGround(const std::vector<Vec2>& points);
+    void assumeGroundGoesOn();
     void addEnemy(const Object& logic, const MonkeyController2D& hero);
     void addItem(const Collider2D& collider);
 

@@ -1,5 +1,7 @@
 #include "bot/autoplay.h"
+#include "bot/course.h"
 #include "hero_run.h"
+#include "runner/view.h"
 
 namespace runner {
 namespace {
@@ -15,6 +17,18 @@ TEST(Bot, ClimbsAChimneyFromAStandstillAtAnyPhaseOfTheFixedStep) {
             EXPECT_GT(hero().position().x, 60) << frames;
         });
     }
+}
+
+TEST(Bot, KnowsNoMoreOfTheTrackThanIsOnScreen) {
+    TestRun run(placed("Near", "props/banana", 15, 2) + placed("Far", "props/banana", 50, 2) + block(44, 80, 6));
+    run.holdHeroAt({0, 0});
+    const float edge = rightOfView();
+    ASSERT_TRUE(edge > 15 && edge < 44) << edge;
+
+    const bot::Course course(hero());
+    EXPECT_EQ(course.things.size(), 1);
+    EXPECT_EQ(course.groundAt(edge + 10), 0) << "the step beyond the edge is not seen";
+    EXPECT_EQ(course.groundAt(edge + 25), 0);
 }
 
 TEST(Bot, CountsADeathDeclinesTheReviveAndWinsTheNextAttempt) {

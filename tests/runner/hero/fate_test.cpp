@@ -35,7 +35,11 @@ TEST(HeroPickups, FogClosesInAndLiftsAgain) {
     run.wait(6);
     EXPECT_TRUE(fog.get<Renderer>().enabled());
     EXPECT_NEAR(fog.localScale().x, 12, 0.01f);
-    run.wait(2.2f);
+    // A hard landing shakes the camera that holds the fog while it lifts.
+    run.wait(1.1f);
+    EXPECT_GT(fog.localScale().x, 12.5f);
+    Camera::main().object().get<Animator>().play("CameraShakeTrasGround");
+    run.wait(1.1f);
     EXPECT_FALSE(fog.get<Renderer>().enabled());
     EXPECT_NEAR(fog.localScale().x, open, 0.01f);
 }
