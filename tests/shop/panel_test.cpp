@@ -83,6 +83,13 @@ TEST_F(Panel, ButtonsKeepTheirSize) {
             EXPECT_EQ(find(button).localScale(), size) << button;
         }
     }
+
+    // What a screen does to its own button while it is held is the screen's to undo, whichever runs first.
+    const Vec2 music = driver::findTapPoint("ButtonMusic").value();
+    driver::press(music);
+    find("ButtonMusic").setLocalScale(Vec3(1.2f));
+    driver::release();
+    EXPECT_EQ(find("ButtonMusic").localScale(), Vec3(1.2f));
 }
 
 TEST_F(Panel, ATapJumpsToATileButASwipeIsNoTap) {

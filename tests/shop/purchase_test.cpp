@@ -28,6 +28,12 @@ TEST_F(Purchase, CoinsSpentOnAnotherTabAreNotSpentAgain) {
     Shop::BuyButtonState = BuyState::Buy;
     driver::tap("Buy Button");
     EXPECT_EQ(Store::currentMoney, 100);
+
+    // Nor does a button left reading "Equip" put on a hat that was never bought.
+    Shop::BuyButtonState = BuyState::Equip;
+    driver::tap("Buy Button");
+    EXPECT_EQ(Store::glava, -1);
+    EXPECT_EQ(stored("AktivniItemi"), "absent");
 }
 
 TEST_F(Purchase, NoTapDuringAChangeOfListsBuysAnotherItem) {
