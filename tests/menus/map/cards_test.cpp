@@ -72,7 +72,7 @@ TEST(LevelChoice, AWalkEndsInThatLevelsMissionsAndPlayLoadsIt) {
 TEST(LevelChoice, ASecondTapOnACardLeavesOnePopupInReach) {
     MapGame game({.won = 3});
     game.open();
-    for (int frames : {0, 20, 70, 80}) {
+    for (int frames : {0, 20, 30, 40, 70, 80}) {
         const std::string card = figureStandsAt("1") ? "Level2" : "Level1";
         driver::tap(card);
         game.frames(frames);

@@ -100,6 +100,20 @@ TEST(BonusChest, LeavingOrQuittingDuringTheOpeningKeepsTheReward) {
     EXPECT_TRUE(figureStandsAt("4"));
 }
 
+TEST(BonusChest, ARefreshUnderTheRewardLeavesItInReachAndPaysOnce) {
+    MapGame game({.won = 4});
+    game.winBonus(0, 1);
+    game.goTo(kMapScenes[0]);
+    game.awaitPopup(kRewardPopup);
+    game.run(R"(
+        send "Main Camera" RefreshScene
+        wait 5
+        tap Button_CollectReward
+        wait 5
+        expect pref PowerUps 0#1#0
+        expect tappable Button_CollectReward false)");
+}
+
 TEST(BonusChest, GivesThePowerUpsThatAreScarcest) {
     const struct {
         int world;
