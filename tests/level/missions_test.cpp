@@ -44,6 +44,13 @@ TEST(Missions, CountAsDoneOnceAndTellTheAssembly) {
     EXPECT_THAT(game.calls(), ElementsAre("quota 1 3.5", "quota 4 7", "measure", "reset 4"));
 }
 
+TEST(Missions, StandBesideIconsOfTheirOwn) {
+    LevelGame game({.targets = {{RobotRoll, 1}, {Gorilla, 1}}});
+    game.start();
+    game.run(R"(expect active "Mission1/Babun Bumerang" true
+                expect active "Mission2/Gorila" true)");
+}
+
 TEST(Missions, DistanceScoresEachTenOnceAndOnlyWhereItIsAsked) {
     for (const MissionKind kind : {Distance, Coins}) {
         isolated([&] {

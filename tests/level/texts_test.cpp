@@ -75,7 +75,7 @@ TEST(Label, GivesItsOutlineTheTextTheFontAndTheSize) {
 TEST(Label, FitsItsBoxAndKeepsItsWords) {
     WholeGame game;
     for (const char* text : {"Go", "Donaudampfschifffahrt", "Jump on the heads of your enemies to knock them out",
-                             "Two\nrows and more", "Уровень пройден", "关卡 完成"}) {
+                             "Two\nrows and more", " Starts with a space", "Уровень пройден", "关卡 完成"}) {
         for (const float size : {0.05f, 5.0f}) {
             TextLabel& label = placeLabel(text, size);
             refreshText(label, Fit::Fill);
