@@ -29,6 +29,8 @@ ends 2 usage: "$build/corvella" --nonsense
 ends 2 usage: "$build/corvella" --size 0x5
 ends 2 usage: "$build/corvella" --data-dir
 ends 1 "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/corvella" --data-dir data
+ends 1 "OpenGL ES 3 is not available" env SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=libnothing.so \
+    "$build/corvella" --data-dir data
 ends 1 '"nowhere"' env SDL_VIDEODRIVER=offscreen "$build/corvella" --data-dir data --scene nowhere
 ends 2 usage: "$build/corvella-drive" --now yesterday -
 
