@@ -28,9 +28,29 @@ TEST(Maths, ASpringNeverPassesItsTarget) {
 TEST(Maths, ZeroVectorsGiveNoNaN) {
     EXPECT_EQ(normalized(Vec3(1e-6f)), Vec3(0));
     EXPECT_EQ(lookRotation(Vec3(0)), kNoRotation);
+    EXPECT_EQ(fromToRotation(Vec3(0), kUp), kNoRotation);
+    EXPECT_EQ(fromToRotation(kUp, Vec3(1e-6f)), kNoRotation);
     EXPECT_TRUE(nearlyEqual(lookRotation(kUp) * kForward, kUp));
     EXPECT_EQ(angleBetween(Vec3(0), kUp), 0);
     EXPECT_EQ(moveTowards(kUp, kUp, 0), kUp);
+}
+
+TEST(Maths, AFromToRotationTakesTheShortWayEvenBetweenOpposites) {
+    const struct {
+        Vec3 from;
+        Vec3 to;
+        float degrees;
+    } turns[] = {{kUp, kRight, 90},
+                 {kUp * 3.0f, Vec3(0, 1, 1), 45},
+                 {kForward, -kForward, 180},
+                 {kRight, -kRight, 180},
+                 {kUp, kUp, 0},
+                 {Vec3(1, 2, 3), Vec3(-1, -2, -3.00001f), 180}};
+    for (const auto& turn : turns) {
+        const Quat rotation = fromToRotation(turn.from, turn.to);
+        EXPECT_TRUE(nearlyEqual(rotation * normalized(turn.from), normalized(turn.to))) << turn.degrees;
+        EXPECT_NEAR(glm::degrees(glm::angle(rotation)), turn.degrees, 1e-2f);
+    }
 }
 
 TEST(Maths, AnglesTurnALeftHandedSpaceAboutZThenXThenY) {
