@@ -10,6 +10,9 @@ TEST(Maths, StepsLandExactly) {
     EXPECT_EQ(lerp(2.0f, 5.0f, -1), 2);
     EXPECT_EQ(moveTowards(Vec3(0.1f), Vec3(0.7f), 5), Vec3(0.7f));
     EXPECT_EQ(moveTowards(3.0f, 0.0f, 1), 2);
+    // Bounds given the wrong way round still give a bound, as tuning values may.
+    EXPECT_EQ(clamp(5, 3, 1), 1);
+    EXPECT_EQ(clamp(0, 3, 1), 3);
     for (const auto& [value, rounded] : {std::pair(0.5f, 0), {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {2.51f, 3}}) {
         EXPECT_EQ(roundToInt(value), rounded) << value;
     }
