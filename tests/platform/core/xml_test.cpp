@@ -31,7 +31,10 @@ TEST(Xml, CountsChildrenByPositionAmongElementsOnly) {
 
 TEST(Xml, MalformedTextNamesItsSourceAndLine) {
     std::string deep = "<a/>";
-    for (int i = 0; i < 500; ++i) deep = "<a>" + deep + "</a>";
+    for (int i = 0; i < 500; ++i) {
+        deep.insert(0, "<a>");
+        deep += "</a>";
+    }
     const struct {
         std::string text;
         const char* complaint;
