@@ -1,5 +1,7 @@
 #include "platform/math/math.h"
 
+#include <gmock/gmock.h>
+
 using namespace platform;
 
 namespace {
