@@ -43,6 +43,14 @@ set(COMMON_HEADERS
     <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Sources count on these headers. Without precompiled headers, as clang-tidy wants, they are included by force.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    list(TRANSFORM COMMON_HEADERS PREPEND "#include " OUTPUT_VARIABLE includes)
+    list(JOIN includes "\n" includes)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/common_headers.h CONTENT "${includes}\n")
+    add_compile_options(-include ${PROJECT_BINARY_DIR}/common_headers.h)
+endif()
+
 # A target that only compiles HEADERS, for others to reuse.
 function(add_precompiled_header name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES")

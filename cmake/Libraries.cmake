@@ -17,7 +17,8 @@ target_link_libraries(third_party INTERFACE ${THIRD_PARTY_LINK_LIBRARIES})
 
 # These lie on the compiler's own search path, so the layers above the platform are given stand-ins that refuse.
 set(REFUSED_HEADERS_DIR ${PROJECT_BINARY_DIR}/include/refused)
-foreach(header AL/al.h EGL/egl.h GLES3/gl3.h SDL2/SDL.h box2d/box2d.h curl/curl.h pugixml.hpp sqlite3.h tiny_gltf.h)
+foreach(header AL/al.h AL/alc.h EGL/egl.h GLES3/gl3.h SDL2/SDL.h box2d/box2d.h curl/curl.h harfbuzz/hb.h pugixml.hpp
+               sqlite3.h stb/stb_image.h stb/stb_image_write.h stb/stb_vorbis.h tiny_gltf.h)
     file(CONFIGURE OUTPUT ${REFUSED_HEADERS_DIR}/${header}
          CONTENT "#error \"${header} belongs in the platform's source files\"\n")
 endforeach()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "support/test_game.h"
 
 /// Notes each of its callbacks as "object:callback", and runs whatever a test has hung on that note.

@@ -30,6 +30,10 @@ public:
         element.line = lineAt(node.offset_debug());
         if (depth > kMaxDepth) fail("{}:{}: elements are nested too deeply", source_, element.line);
         for (const pugi::xml_attribute attribute : node.attributes()) {
+            // The parser lets a second value through, which would silently win over the first or lose to it.
+            if (element.findAttribute(attribute.name())) {
+                fail("{}:{}: the attribute \"{}\" is given twice", source_, element.line, attribute.name());
+            }
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
         for (const pugi::xml_node child : node.children()) {

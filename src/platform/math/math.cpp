@@ -125,6 +125,19 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
+Quat fromToRotation(Vec3 from, Vec3 to) {
+    const Vec3 a = normalized(from);
+    const Vec3 b = normalized(to);
+    if (a == Vec3(0) || b == Vec3(0)) return kNoRotation;
+    const float cosine = glm::dot(a, b);
+    if (cosine < -1 + 1e-6f) {
+        // Opposite directions: half a turn about any axis at right angles to them.
+        return glm::angleAxis(glm::pi<float>(), normalized(glm::cross(a, std::abs(a.x) < 0.9f ? kRight : kUp)));
+    }
+    const Vec3 axis = glm::cross(a, b);
+    return glm::normalize(Quat(1 + cosine, axis.x, axis.y, axis.z));
+}
+
 Mat4 composeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {glm::vec4(axes[0] * scale.x, 0), glm::vec4(axes[1] * scale.y, 0), glm::vec4(axes[2] * scale.z, 0),

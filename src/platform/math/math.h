@@ -107,6 +107,9 @@ Vec3 toEuler(Quat rotation);
 /// Turns +z to `forward`; no rotation for a zero vector.
 Quat lookRotation(Vec3 forward, Vec3 up = kUp);
 
+/// The shortest turn from one direction to the other; no rotation when either is a zero vector.
+Quat fromToRotation(Vec3 from, Vec3 to);
+
 Mat4 composeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 
 inline Vec3 transformPoint(const Mat4& matrix, Vec3 point) {

@@ -22,6 +22,7 @@ protected:
               <event time="0.25" call="Note" argument="blink"/>
             </clip>
             <clip name="Stride" length="1" motion="4 0 0"/>
+            <clip name="Home"><x path="Part" keys="0: 0"/></clip>
             <transition from="Rest" to="Slide" when="Go"/>
             <transition from="Slide" to="Rest" when="!Hold" after="1"/>
           </animations>)");
@@ -49,6 +50,23 @@ TEST_F(Animation, ATransitionUsesUpItsTriggerAndWaitsForItsConditions) {
     game.frames(5);
     EXPECT_EQ(animator.currentState(), "Rest");
     EXPECT_THROW(animator.setBool("Unknown", true), Error);
+}
+
+TEST_F(Animation, ACrossFadeBlendsFromThePoseAtHandAtTheAnimatorsSpeed) {
+    Animator& animator = start<Animator>();
+    animator.speed = 2;
+    animator.play("Slide");
+    game.wait(0.25f);
+    EXPECT_NEAR(animator.normalizedTime(), 0.5f, 0.02f);
+    game.wait(0.5f);
+    EXPECT_EQ(part->position().x, 10);
+
+    animator.crossFade("Home", 0.5f);
+    EXPECT_EQ(animator.currentState(), "Home");
+    game.wait(0.125f);
+    EXPECT_NEAR(part->position().x, 5, 0.5f);
+    game.wait(0.25f);
+    EXPECT_EQ(part->position().x, 0);
 }
 
 TEST_F(Animation, OnlyARealTimeAnimatorGoesOnWhileTimeStandsStill) {

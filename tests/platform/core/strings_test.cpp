@@ -1,5 +1,7 @@
 #include "platform/core/strings.h"
 
+#include <gmock/gmock.h>
+
 using namespace platform;
 
 namespace {

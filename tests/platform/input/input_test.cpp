@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/test_game.h"
 
 using namespace platform;

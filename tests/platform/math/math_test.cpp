@@ -1,5 +1,7 @@
 #include "platform/math/math.h"
 
+#include <gmock/gmock.h>
+
 using namespace platform;
 
 namespace {
@@ -10,6 +12,9 @@ TEST(Maths, StepsLandExactly) {
     EXPECT_EQ(lerp(2.0f, 5.0f, -1), 2);
     EXPECT_EQ(moveTowards(Vec3(0.1f), Vec3(0.7f), 5), Vec3(0.7f));
     EXPECT_EQ(moveTowards(3.0f, 0.0f, 1), 2);
+    // Bounds given the wrong way round still give a bound, as tuning values may.
+    EXPECT_EQ(clamp(5, 3, 1), 1);
+    EXPECT_EQ(clamp(0, 3, 1), 3);
     for (const auto& [value, rounded] : {std::pair(0.5f, 0), {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {2.51f, 3}}) {
         EXPECT_EQ(roundToInt(value), rounded) << value;
     }
@@ -28,9 +33,29 @@ TEST(Maths, ASpringNeverPassesItsTarget) {
 TEST(Maths, ZeroVectorsGiveNoNaN) {
     EXPECT_EQ(normalized(Vec3(1e-6f)), Vec3(0));
     EXPECT_EQ(lookRotation(Vec3(0)), kNoRotation);
+    EXPECT_EQ(fromToRotation(Vec3(0), kUp), kNoRotation);
+    EXPECT_EQ(fromToRotation(kUp, Vec3(1e-6f)), kNoRotation);
     EXPECT_TRUE(nearlyEqual(lookRotation(kUp) * kForward, kUp));
     EXPECT_EQ(angleBetween(Vec3(0), kUp), 0);
     EXPECT_EQ(moveTowards(kUp, kUp, 0), kUp);
+}
+
+TEST(Maths, AFromToRotationTakesTheShortWayEvenBetweenOpposites) {
+    const struct {
+        Vec3 from;
+        Vec3 to;
+        float degrees;
+    } turns[] = {{kUp, kRight, 90},
+                 {kUp * 3.0f, Vec3(0, 1, 1), 45},
+                 {kForward, -kForward, 180},
+                 {kRight, -kRight, 180},
+                 {kUp, kUp, 0},
+                 {Vec3(1, 2, 3), Vec3(-1, -2, -3.00001f), 180}};
+    for (const auto& turn : turns) {
+        const Quat rotation = fromToRotation(turn.from, turn.to);
+        EXPECT_TRUE(nearlyEqual(rotation * normalized(turn.from), normalized(turn.to))) << turn.degrees;
+        EXPECT_NEAR(glm::degrees(glm::angle(rotation)), turn.degrees, 1e-2f);
+    }
 }
 
 TEST(Maths, AnglesTurnALeftHandedSpaceAboutZThenXThenY) {

@@ -94,6 +94,9 @@ TEST(Physics2D, ACastSeesMovesAndSwitchesOfTheSameFrame) {
     find("Holder").setX(10);
     EXPECT_EQ(below(10), "Ground");
     EXPECT_EQ(below(20), "Crate");
+    crate.get<Collider2D>().setTrigger(true);
+    EXPECT_EQ(below(20), "Crate");
+    crate.get<Collider2D>().setTrigger(false);
     EXPECT_EQ(linecast({20, 9}, {20, -9}, LayerMask::of({"Ground"}))->point, Vec2(20, 0));
     crate.setLocalScale(Vec3(0));
     EXPECT_EQ(below(20), "Ground");

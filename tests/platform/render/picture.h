@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <gmock/gmock.h>
+
 #include "platform/render/capture.h"
 #include "support/test_game.h"
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/render/picture.h"
+#include "platform/render/stage.h"
 
 namespace platform {
 namespace {
@@ -96,6 +97,25 @@ TEST(TextLabel, DrawsWithinItsBoundsInEveryScript) {
         EXPECT_GT(ink.min.y, bounds.min.y - 0.1f);
         EXPECT_LT(ink.max.y, bounds.max.y + 0.2f);  // A second Thai mark may stand out by a tenth of an em.
     }
+}
+
+TEST(TextLabel, AnOutlinedLabelInEveryScriptCostsOneDrawCall) {
+    PictureGame game;
+    const auto callsFor = [&](std::string_view objects) {
+        game.show(objects);
+        captureFrame();
+        return stage().stats().drawCalls;
+    };
+    const int overhead = callsFor("");
+    // The label over eight copies of itself, as the game outlines its texts, in one font and its fallbacks.
+    EXPECT_EQ(callsFor(R"(<repeat with="x, y" in="0, 0; -1, -1; -1, 0; -1, 1; 0, -1; 0, 1; 1, -1; 1, 0; 1, 1">
+                            <object position="{x * 0.05} {y * 0.05} {0.1 - (x * x + y * y) * 0.1}">
+                              <TextLabel text="Level Уровень ด่าน 关卡 레벨" font="FontHeavy"/>
+                            </object>
+                          </repeat>)") -
+                  overhead,
+              1);
+    EXPECT_EQ(stage().stats().renderers, 9);
 }
 
 }  // namespace
