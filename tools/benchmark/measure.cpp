@@ -27,8 +27,22 @@ constexpr int kFramesBetweenBananas = 150;
 constexpr float kSecondsAfterLoad = 1;     ///< Played after each scene load, so that its first moments are seen.
 constexpr float kSecondsPerLevelLoad = 2;  ///< Played in each level while the memory is watched.
 
+/// The most that the game has held of memory that is its own, as opposed to mapped files such as libraries.
+double peakAnonymousMiB = 0;
+
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A line of /proc/self/status, such as VmRSS, in MiB.
+double memoryMiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':') {
+            return static_cast<double>(parseAs<int>(splitWords(line.substr(field.size() + 1)).front())) / 1024;
+        }
+    }
+    fail("the system does not tell the {}", field);
 }
 
 struct Frame {
@@ -49,6 +63,7 @@ public:
             const double drawing = stage().drawSeconds() * 1000;
             frames.push_back({whole - drawing, whole, stage().stats().drawCalls});
             if (afterFrame) afterFrame(frames.back());
+            peakAnonymousMiB = std::max(peakAnonymousMiB, memoryMiB("RssAnon"));
         };
     }
     FrameTimer(const FrameTimer&) = delete;
@@ -78,17 +93,6 @@ double maximum(const std::vector<double>& values) {
     return values.empty() ? 0 : std::ranges::max(values);
 }
 
-/// A line of /proc/self/status, such as VmRSS, in MiB.
-double memoryMiB(std::string_view field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field) && line[field.size()] == ':') {
-            return static_cast<double>(parseAs<int>(splitWords(line.substr(field.size() + 1)).front())) / 1024;
-        }
-    }
-    fail("the system does not tell the {}", field);
-}
-
 void writeFigure(std::ostream& output, std::string_view name, double value) {
     output << fmt::format("{} {:.3f}", name, value) << std::endl;
 }
@@ -96,6 +100,8 @@ void writeFigure(std::ostream& output, std::string_view name, double value) {
 void writeCommon(std::ostream& output) {
     output << "renderer " << gpu::deviceName() << std::endl;
     writeFigure(output, "peak-memory", memoryMiB("VmHWM"));
+    writeFigure(output, "peak-anonymous-memory", peakAnonymousMiB);
+    writeFigure(output, "mapped-files", memoryMiB("RssFile"));
 }
 
 void run(std::string_view line) {
@@ -178,6 +184,8 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
 void measureLoads(std::ostream& output) {
     run("boot");
     FrameTimer timer;
+    // The first frame that the game draws opens the window; that belongs to the start.
+    run("until-scene MainScene");
     for (const Scenes::Entry& entry : scenes().list()) {
         if (entry.index == 0) continue;  // The boot scene sets up what lasts for the whole run, once.
         std::string command = fmt::format("load \"{}\"", entry.name);
