@@ -1,5 +1,7 @@
 #include "benchmark/measure.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -91,6 +93,12 @@ double mean(const std::vector<double>& values) {
 
 double maximum(const std::vector<double>& values) {
     return values.empty() ? 0 : std::ranges::max(values);
+}
+
+/// What the program has allocated and not yet freed, whatever the allocator holds besides.
+double heapInUseMiB() {
+    const struct mallinfo2 held = mallinfo2();
+    return static_cast<double>(held.uordblks + held.hblkhd) / (1 << 20);
 }
 
 void writeFigure(std::ostream& output, std::string_view name, double value) {
@@ -211,8 +219,8 @@ void measureMemory(int loads, std::ostream& output) {
     for (int load = 1; load <= loads; ++load) {
         run(levels[load % 2]);
         driver::wait(kSecondsPerLevelLoad);
-        output << fmt::format("level-load {} {:.3f} {} {:.3f} {:.3f}", load, memoryMiB("VmRSS"), allObjects().size(),
-                              memoryMiB("RssAnon"), memoryMiB("RssFile"))
+        output << fmt::format("level-load {} {:.3f} {} {:.3f}", load, memoryMiB("VmRSS"), allObjects().size(),
+                              heapInUseMiB())
                << std::endl;
     }
     writeCommon(output);

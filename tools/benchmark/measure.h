@@ -20,7 +20,8 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
 /// Opens every scene of the game in turn, from the request to its first drawn frame.
 void measureLoads(std::ostream& output);
 
-/// Loads two levels by turns, `loads` times in all, and writes the memory in use after each.
+/// Loads two levels by turns, `loads` times in all, and writes after each the resident memory, the count of objects
+/// and the memory allocated and not yet freed.
 void measureMemory(int loads, std::ostream& output);
 
 /// One of the above, as the driver's command "benchmark WHAT [ARGUMENT]..." names it.

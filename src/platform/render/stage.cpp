@@ -2,10 +2,6 @@
 
 #include <chrono>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "platform/render/camera.h"
 #include "platform/render/effect.h"
 #include "platform/window/window.h"
@@ -79,10 +75,6 @@ void Stage::reportVisibility() {
 void Stage::sceneUnloaded() {
     Texture::releaseAll();
     freshScene_ = true;
-#if defined(__GLIBC__)
-    // The allocator keeps what the last scene freed for itself, so each load would leave the game a little larger.
-    malloc_trim(0);
-#endif
 }
 
 void Stage::draw() {
