@@ -1,5 +1,9 @@
 #include "platform/game.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/components.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -16,6 +20,11 @@ Game* runningGame = nullptr;
 
 /// Seconds. Keeps rounding from moving a fixed step that falls exactly on a frame into the next one.
 constexpr double kStepTolerance = 1e-6;
+
+/// Bytes. Images, sounds and scenes come in blocks larger than this, and each goes back to the system when freed.
+/// Left to itself, the allocator would raise this bound as large blocks are freed, and keep them: after a scene load
+/// the game would hold the memory of both scenes.
+constexpr int kLargeBlock = 128 * 1024;
 
 }  // namespace
 
@@ -49,6 +58,9 @@ Game::Game(GameOptions options, Registry behaviours)
       world_(std::make_unique<World>()),
       scenes_(std::make_unique<Scenes>()) {
     if (runningGame) fail("a game is already running");
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     registerPlatformComponents(registry_);
     timeline() = {};
     runningGame = this;

@@ -64,6 +64,7 @@ TEST_F(Purchase, CoinsAndGoodsReachTheDiskWithoutAnotherSave) {
         tapAndSettle(button);
     }
     tapAndSettle("Shop Banana");
+    prefs().finishSaves();
 
     const TemporaryFolder copy;
     std::filesystem::copy(dataFolder(), copy.path());

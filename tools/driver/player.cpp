@@ -48,7 +48,7 @@ void checkForErrors(int errorsBefore) {
 void runFrames(int count) {
     const int errors = loggedErrorCount();
     for (int i = 0; i < count && !game().quitRequested(); ++i) {
-        game().step();
+        stepFrame();
         checkForErrors(errors);
     }
 }

@@ -15,6 +15,9 @@ using namespace platform;
 /// When false, play goes on after a logged error, as it does in the real game.
 inline bool stopAtErrors = true;
 
+/// Runs one frame of the game. The benchmark puts its own in, to draw and time every frame.
+inline std::function<void()> stepFrame = [] { game().step(); };
+
 /// Throws when the count of logged errors has risen.
 void checkForErrors(int errorsBefore);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "benchmark/measure.h"
 #include "bot/autoplay.h"
 #include "bot/campaign.h"
 #include "bot/results.h"
@@ -163,6 +164,7 @@ constexpr Command kCommands[] = {
     {"fumble-out", 2, 2, [](const Call& call) { fumbleOut(call.number(0), parseAs<int>(call.words[1]), call.output); }},
     {"shot", 1, 1, [](const Call& call) { saveScreenshot(call.words[0]); }},
     {"print", 1, 2, print},
+    {"benchmark", 1, 4, [](const Call& call) { benchmark::measure(call.words, call.output); }},
     {"expect", 2, 4, [](const Call& call) { expectWithin(call.words, 0); }},
 };
 

@@ -209,10 +209,13 @@ int drawCalls() {
     return calls;
 }
 
+std::string_view deviceName() {
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
 unsigned texelFormat() {
     // The software rasteriser's fast path takes this byte order only.
-    static const bool software =
-        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    static const bool software = deviceName().starts_with("llvmpipe");
     return software ? kBgra : GL_RGBA;
 }
 

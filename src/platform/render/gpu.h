@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/math/math.h"
 #include "platform/render/box2.h"
@@ -53,6 +54,9 @@ void finish();
 
 /// Calls of `draw` since the frame began.
 int drawCalls();
+
+/// What draws, as the graphics driver names it, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
+std::string_view deviceName();
 
 /// The byte order in which this device likes its texels, as an OpenGL format.
 unsigned texelFormat();

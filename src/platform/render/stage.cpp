@@ -1,5 +1,7 @@
 #include "platform/render/stage.h"
 
+#include <chrono>
+
 #include "platform/render/camera.h"
 #include "platform/render/effect.h"
 #include "platform/window/window.h"
@@ -76,8 +78,10 @@ void Stage::sceneUnloaded() {
 }
 
 void Stage::draw() {
+    const auto start = std::chrono::steady_clock::now();
     paint();
     presentFrame();
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Stage::paint() {

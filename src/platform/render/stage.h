@@ -30,6 +30,9 @@ public:
     /// Of the frame that was last drawn.
     const FrameStats& stats() const { return painter_.stats(); }
 
+    /// What the last frame took to draw and present, in seconds of real time.
+    double drawSeconds() const { return drawSeconds_; }
+
     std::vector<Camera*> cameras;
     std::unordered_map<const Object*, const Tint*> tints;
 
@@ -46,6 +49,7 @@ private:
     std::vector<Ref<Effect>> effects_;
     Painter painter_;
     bool freshScene_ = true;
+    double drawSeconds_ = 0;
 };
 
 inline Stage& stage() {

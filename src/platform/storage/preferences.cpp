@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/service.h"
+#include "platform/game.h"
 #include "platform/storage/data_folder.h"
 
 namespace platform {
@@ -11,7 +12,12 @@ struct GamePreferences : Service {
     Preferences preferences{dataFolder()};
 
     GamePreferences() { preferences.gatherSaves(); }
-    void settle() override { preferences.saveGathered(); }
+
+    // A game in the background has its saves on the disk before it may be ended.
+    void settle() override {
+        preferences.saveGathered();
+        if (!game().focused()) preferences.finishSaves();
+    }
 
     // A phone may end a game in the background without another word.
     void focusChanged(bool focused) override {
@@ -36,6 +42,7 @@ Preferences::Preferences(const std::filesystem::path& folder)
 }
 
 Preferences::~Preferences() {
+    stopWriter();
     if (write() && store_) renewBackup();
 }
 
@@ -91,7 +98,101 @@ bool Preferences::save() {
 }
 
 void Preferences::saveGathered() {
-    if (std::exchange(saveAsked_, false)) write();
+    reportWriterFailure();
+    if (!std::exchange(saveAsked_, false)) return;
+    // The first save opens the store, or makes it from all the values.
+    if (store_ && mayWrite_) {
+        handOver();
+    } else {
+        write();
+    }
+}
+
+void Preferences::finishSaves() {
+    {
+        std::unique_lock lock(writerMutex_);
+        writerWake_.wait(lock, [&] { return handedKeys_.empty() && !writerBusy_; });
+    }
+    reportWriterFailure();
+}
+
+void Preferences::handOver() {
+    if (changedKeys_.empty()) return;
+    if (!writer_.joinable()) writer_ = std::thread(&Preferences::runWriter, this);
+    {
+        const std::scoped_lock lock(writerMutex_);
+        for (const std::string& key : changedKeys_) {
+            if (const PreferenceValue* value = find(key)) {
+                handedValues_.insert_or_assign(key, *value);
+            } else {
+                handedValues_.erase(key);
+            }
+            handedKeys_.insert(key);
+        }
+    }
+    changedKeys_.clear();
+    writerWake_.notify_all();
+}
+
+void Preferences::runWriter() {
+    // What failed stays here, and goes with the next batch.
+    std::set<std::string> keys;
+    PreferenceValues values;
+    std::unique_lock lock(writerMutex_);
+    while (true) {
+        writerWake_.wait(lock, [&] { return writerStopping_ || !handedKeys_.empty(); });
+        if (handedKeys_.empty()) break;
+        for (const std::string& key : handedKeys_) {
+            const auto value = handedValues_.find(key);
+            if (value != handedValues_.end()) {
+                values.insert_or_assign(key, value->second);
+            } else {
+                values.erase(key);
+            }
+        }
+        keys.merge(handedKeys_);
+        handedKeys_.clear();
+        handedValues_.clear();
+        writerBusy_ = true;
+        lock.unlock();
+
+        std::string failure;
+        try {
+            store_->write(keys, values);
+            keys.clear();
+            values.clear();
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+
+        lock.lock();
+        writerBusy_ = false;
+        if (!failure.empty()) writerFailure_ = std::move(failure);
+        writerWake_.notify_all();
+    }
+    // The values in memory are the newest, so the keys alone are enough for a last try.
+    handedKeys_ = std::move(keys);
+}
+
+void Preferences::stopWriter() {
+    if (!writer_.joinable()) return;
+    {
+        const std::scoped_lock lock(writerMutex_);
+        writerStopping_ = true;
+    }
+    writerWake_.notify_all();
+    writer_.join();
+    changedKeys_.merge(handedKeys_);
+    reportWriterFailure();
+}
+
+void Preferences::reportWriterFailure() {
+    std::string failure;
+    {
+        const std::scoped_lock lock(writerMutex_);
+        failure = std::exchange(writerFailure_, {});
+    }
+    if (!failure.empty()) logWarning("The preferences are not saved to {}: {}", storePath_.string(), failure);
 }
 
 bool Preferences::write() {

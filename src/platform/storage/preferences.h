@@ -1,10 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/storage/preference_file.h"
 
@@ -42,7 +45,13 @@ public:
 
     /// From now on `save` leaves the writing to `saveGathered`, so that several of them reach the disk as one.
     void gatherSaves() { gathering_ = true; }
+
+    /// Writes what the gathered saves asked for. Once the store is open, that happens on a thread of its own, because
+    /// a synced write can take a tenth of a second on a busy disk; a failure is logged by the next call.
     void saveGathered();
+
+    /// Waits until every gathered save handed to that thread is on the disk or has failed.
+    void finishSaves();
 
 private:
     template <class T>
@@ -53,6 +62,10 @@ private:
     bool load(const std::filesystem::path& path);
     bool write();
     void renewBackup();
+    void handOver();
+    void runWriter();
+    void stopWriter();
+    void reportWriterFailure();
 
     std::filesystem::path storePath_;
     std::filesystem::path backupPath_;
@@ -62,6 +75,16 @@ private:
     bool mayWrite_ = true;                   ///< False while the folder holds values that could not be read.
     bool gathering_ = false;
     bool saveAsked_ = false;
+
+    // The writing thread alone uses `store_` while it runs. The rest is guarded by the mutex.
+    std::thread writer_;
+    std::mutex writerMutex_;
+    std::condition_variable writerWake_;
+    std::set<std::string> handedKeys_;  ///< Changed, and not yet taken by the writer.
+    PreferenceValues handedValues_;     ///< Of those keys; a key without one is to be deleted.
+    bool writerBusy_ = false;
+    bool writerStopping_ = false;
+    std::string writerFailure_;  ///< Not yet logged.
 };
 
 /// The running game's preferences. All saves of a frame are written as one when it ends, so a price and what it bought,

@@ -170,6 +170,45 @@ TEST_F(PreferenceStore, AFullDiskKeepsTheOldStateUntilThereIsRoom) {
     EXPECT_EQ(Preferences(folder).getInt("coins"), 8);
 }
 
+TEST_F(PreferenceStore, GatheredSavesGoToTheDiskAsideAndAFailedOneGoesWithTheNext) {
+    play(7);
+    Preferences preferences(folder);
+    preferences.gatherSaves();
+    const auto saveAndWait = [&] {
+        EXPECT_TRUE(preferences.save());
+        preferences.saveGathered();
+        preferences.finishSaves();
+    };
+    for (int coins = 8; coins <= 12; ++coins) {
+        preferences.setInt("coins", coins);
+        preferences.remove("hat");
+        EXPECT_TRUE(preferences.save());
+        preferences.saveGathered();
+    }
+    preferences.finishSaves();
+    EXPECT_EQ(Preferences(folder).getInt("coins"), 12);
+    EXPECT_FALSE(Preferences(folder).has("hat"));
+
+    preferences.setInt("coins", 13);
+    preferences.setText("diary", std::string(200'000, 'x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100'000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    saveAndWait();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(log, HasSubstr("not saved"));
+    EXPECT_EQ(Preferences(folder).getInt("coins"), 12);
+
+    preferences.setInt("stars", 3);
+    saveAndWait();
+    const Preferences disk(folder);
+    EXPECT_EQ(disk.getInt("coins"), 13);
+    EXPECT_EQ(disk.getText("diary").size(), 200'000u);
+    EXPECT_EQ(disk.getInt("stars"), 3);
+}
+
 TEST_F(PreferenceStore, AReadOnlyFolderIsReadAndItsFailedSavesReported) {
     play(7);
     constexpr uid_t kNobody = 65534;  // Rights do not bind the superuser.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// The measurements behind `tools/benchmark/run` (docs/benchmark.md). Each draws every frame, as the game does, and
+/// writes its figures to `output` as lines "NAME VALUE", in milliseconds, MiB or counts.
+namespace benchmark {
+
+/// Boots a fresh game and draws until the main menu's first frame has been drawn. Writes the steady clock's time
+/// then, in nanoseconds, so that the caller can subtract the moment it started the process.
+void measureStart(std::ostream& output);
+
+/// The bot plays that level for `seconds`: what a frame costs while the hero runs, and when a terrain piece is laid
+/// or a banana is saved. It saves a banana every few seconds, as a pickup does, so that there is always a save to time.
+void measureLevel(std::string_view scene, int stage, float seconds, std::ostream& output);
+
+/// Opens every scene of the game in turn, from the request to its first drawn frame.
+void measureLoads(std::ostream& output);
+
+/// Loads two levels by turns, `loads` times in all, and writes after each the resident memory, the count of objects
+/// and the memory allocated and not yet freed.
+void measureMemory(int loads, std::ostream& output);
+
+/// One of the above, as the driver's command "benchmark WHAT [ARGUMENT]..." names it.
+void measure(std::span<const std::string> words, std::ostream& output);
+
+}  // namespace benchmark
