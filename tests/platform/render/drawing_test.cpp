@@ -104,14 +104,9 @@ TEST(Drawing, TintsMultiplyDownTheTree) {
 
 TEST(Drawing, BatchesAcrossAtlasesWithoutChangingThePicture) {
     PictureGame game;
-    const auto callsFor = [&](std::string_view objects) {
-        game.show(objects);
-        captureFrame();
-        return stage().stats().drawCalls;
-    };
-    const int overhead = callsFor("");
+    const int overhead = game.drawCallsFor("");
     // Each card is red, green and red again from back to front; most of them are out of view.
-    EXPECT_EQ(callsFor(R"(<repeat with="i" from="0" to="999"><object position="{i * 1.5 - 6} 0">
+    EXPECT_EQ(game.drawCallsFor(R"(<repeat with="i" from="0" to="999"><object position="{i * 1.5 - 6} 0">
                             <object><Sprite image="a/red"/></object>
                             <object><Sprite image="b/green" size="0.7"/></object>
                             <object><Sprite image="a/red" size="0.3"/></object>

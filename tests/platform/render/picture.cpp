@@ -1,4 +1,5 @@
 #include "picture.h"
+#include "platform/render/stage.h"
 
 using namespace platform;
 
@@ -56,6 +57,12 @@ void PictureGame::show(std::string_view objects) {
     load(fmt::format(
         R"(<object name="Eye" tag="MainCamera" position="0 0 -20"><Camera size="4" background="#000" layers="Default"/></object>{})",
         objects));
+}
+
+int PictureGame::drawCallsFor(std::string_view objects) {
+    show(objects);
+    captureFrame();
+    return stage().stats().drawCalls;
 }
 
 std::string PictureGame::colorsAt(std::string_view points) {

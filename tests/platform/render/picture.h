@@ -19,6 +19,9 @@ public:
     /// Loads these objects beside the main camera.
     void show(std::string_view objects);
 
+    /// Shows these objects, draws a frame and counts its draw calls.
+    int drawCallsFor(std::string_view objects);
+
     /// Draws a frame and names the colour at each point ("x y, x y"): R, G, B, Y, W, "." for black, "?" for any other.
     std::string colorsAt(std::string_view points);
 };

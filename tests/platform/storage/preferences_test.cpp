@@ -40,6 +40,17 @@ protected:
         preferences.setText("hat", "Explorer");
     }
 
+    /// Runs `work` as if the disk held only 100 kB more.
+    static void onAFullDisk(const std::function<void()>& work) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{100'000, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        work();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+
     TemporaryFolder temporary;
     fs::path folder = temporary.path() / "saved data?";
     fs::path store = folder / "preferences.db";
@@ -154,13 +165,8 @@ TEST_F(PreferenceStore, AFullDiskKeepsTheOldStateUntilThereIsRoom) {
     preferences.setInt("coins", 8);
     preferences.setText("diary", std::string(200'000, 'x'));
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100'000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = preferences.save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool saved = true;
+    onAFullDisk([&] { saved = preferences.save(); });
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(log, HasSubstr("not saved"));
@@ -191,13 +197,7 @@ TEST_F(PreferenceStore, GatheredSavesGoToTheDiskAsideAndAFailedOneGoesWithTheNex
 
     preferences.setInt("coins", 13);
     preferences.setText("diary", std::string(200'000, 'x'));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{100'000, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    saveAndWait();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    onAFullDisk(saveAndWait);
     EXPECT_THAT(log, HasSubstr("not saved"));
     EXPECT_EQ(Preferences(folder).getInt("coins"), 12);
 

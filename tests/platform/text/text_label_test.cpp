@@ -101,14 +101,9 @@ TEST(TextLabel, DrawsWithinItsBoundsInEveryScript) {
 
 TEST(TextLabel, AnOutlinedLabelInEveryScriptCostsOneDrawCall) {
     PictureGame game;
-    const auto callsFor = [&](std::string_view objects) {
-        game.show(objects);
-        captureFrame();
-        return stage().stats().drawCalls;
-    };
-    const int overhead = callsFor("");
+    const int overhead = game.drawCallsFor("");
     // The label over eight copies of itself, as the game outlines its texts, in one font and its fallbacks.
-    EXPECT_EQ(callsFor(R"(<repeat with="x, y" in="0, 0; -1, -1; -1, 0; -1, 1; 0, -1; 0, 1; 1, -1; 1, 0; 1, 1">
+    EXPECT_EQ(game.drawCallsFor(R"(<repeat with="x, y" in="0, 0; -1, -1; -1, 0; -1, 1; 0, -1; 0, 1; 1, -1; 1, 0; 1, 1">
                             <object position="{x * 0.05} {y * 0.05} {0.1 - (x * x + y * y) * 0.1}">
                               <TextLabel text="Level Уровень ด่าน 关卡 레벨" font="FontHeavy"/>
                             </object>
