@@ -77,16 +77,20 @@ def interrupt(bench: Bench, deed: Deed, random: Random, kills: int) -> Counter[s
         data = copy()
         killed = play(data, at)
         state, next_start = stored_state(bench, deed, data)
-        if killed.status != -signal.SIGKILL:
+        # Saves that queue up while one is written go out as one, so a run may need fewer calls than the first did.
+        finished = killed.status == 0 and killed.log.count("disk call") < at
+        if killed.status != -signal.SIGKILL and not finished:
             bench.fault(f"{deed.name} was not killed at disk call {at}", killed)
         elif next_start.status != 0 or next_start.log:
             bench.fault(f"the start after a kill at disk call {at} of {deed.name}", next_start)
         elif state not in (old, new):
             changed = [key for key, value, before in zip(deed.keys, state, old) if value != before]
             bench.fault(f"a kill at disk call {at} of {deed.name} stored only {changed}", next_start)
+        elif finished and state != new:
+            bench.fault(f"{deed.name} ended before disk call {at} without storing all of it", next_start)
         else:
             shutil.rmtree(data)
-            return "old" if state == old else "new"
+            return "finished" if finished else "old" if state == old else "new"
         return "faulty"
 
     calls = range(1, whole.log.count("disk call") + 1)
@@ -98,5 +102,9 @@ def interrupt(bench: Bench, deed: Deed, random: Random, kills: int) -> Counter[s
 def run(bench: Bench, random: Random, short: bool) -> str:
     outcomes = {deed.name: interrupt(bench, deed, random, KILLS_PER_DEED[short]) for deed in DEEDS}
     lines = [f"{sum(counts.total() for counts in outcomes.values())} kills"]
-    lines += [f"  {name}: {counts['old']} left the old state, {counts['new']} the new" for name, counts in outcomes.items()]
+    lines += [
+        f"  {name}: {counts['old']} left the old state, {counts['new']} the new"
+        + (f", {counts['finished']} ended in fewer calls" if counts["finished"] else "")
+        for name, counts in outcomes.items()
+    ]
     return "\n".join(lines)
