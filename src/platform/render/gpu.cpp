@@ -219,7 +219,9 @@ unsigned texelFormat() {
     return software ? kBgra : GL_RGBA;
 }
 
-unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat) {
+namespace {
+
+GLuint newTexture(bool repeat) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -227,9 +229,32 @@ unsigned createTexture(int width, int height, const std::uint32_t* texels, bool 
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+    return name;
+}
+
+}  // namespace
+
+unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat) {
+    const GLuint name = newTexture(repeat);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(texelFormat()), width, height, 0, texelFormat(), GL_UNSIGNED_BYTE,
                  texels);
     return name;
+}
+
+unsigned createCoverageTexture(int width, int height, const std::uint8_t* coverage) {
+    // A quarter of the memory of the same texture in four channels.
+    const GLuint name = newTexture(false);
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    return name;
+}
+
+void writeCoverageRows(int first, int width, int count, const std::uint8_t* coverage) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RED, GL_UNSIGNED_BYTE, coverage);
 }
 
 }  // namespace platform::gpu

@@ -64,4 +64,10 @@ unsigned texelFormat();
 /// A bilinear texture, left bound. `texels` may be null.
 unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat);
 
+/// A bilinear texture of a byte a texel, read as white multiplied by that alpha, left bound. `coverage` holds its rows.
+unsigned createCoverageTexture(int width, int height, const std::uint8_t* coverage);
+
+/// Replaces rows of the bound coverage texture, from `first` on; `coverage` holds them.
+void writeCoverageRows(int first, int width, int count, const std::uint8_t* coverage);
+
 }  // namespace platform::gpu

@@ -55,8 +55,13 @@ void Texture::upload(Pixels pixels) {
             texel = (texel & 0xff00ff00u) | (texel & 0xffu) << 16 | (texel >> 16 & 0xffu);
         }
     }
-    name_ = gpu::createTexture(pixels.width, pixels.height, pixels.texels.data(), wrap_ == Wrap::Repeat);
-    texels_ = std::ssize(pixels.texels);
+    adopt(gpu::createTexture(pixels.width, pixels.height, pixels.texels.data(), wrap_ == Wrap::Repeat),
+          std::ssize(pixels.texels));
+}
+
+void Texture::adopt(unsigned name, std::int64_t texels) {
+    name_ = name;
+    texels_ = texels;
     residents().push_back(this);
 }
 
@@ -106,25 +111,16 @@ void CoverageTexture::write(int x, int y, int width, int height, std::span<const
 void CoverageTexture::bind() {
     if (std::exchange(resized_, false)) release();
     if (!resident()) {
-        upload(rows(0, height_));
+        adopt(gpu::createCoverageTexture(width_, height_, coverage_.data()), std::ssize(coverage_));
     } else {
         Texture::bind();
         if (firstStaleRow_ < staleRowsEnd_) {
-            const Pixels stale = rows(firstStaleRow_, staleRowsEnd_);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, stale.width, stale.height, gpu::texelFormat(),
-                            GL_UNSIGNED_BYTE, stale.texels.data());
+            gpu::writeCoverageRows(firstStaleRow_, width_, staleRowsEnd_ - firstStaleRow_,
+                                   &coverage_[static_cast<std::size_t>(firstStaleRow_) * width_]);
         }
     }
     firstStaleRow_ = height_;
     staleRowsEnd_ = 0;
-}
-
-Pixels CoverageTexture::rows(int first, int end) const {
-    Pixels pixels{width_, end - first};
-    pixels.texels.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
-    std::transform(coverage_.begin() + first * width_, coverage_.begin() + end * width_, pixels.texels.begin(),
-                   [](std::uint8_t alpha) { return alpha * 0x01010101u; });
-    return pixels;
 }
 
 }  // namespace platform

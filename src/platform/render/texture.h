@@ -36,6 +36,8 @@ public:
 protected:
     bool resident() const { return name_ != 0; }
     void upload(Pixels pixels);
+    /// Takes over a texture that was made on the device, bound, and holds so many texels.
+    void adopt(unsigned name, std::int64_t texels);
     void release();
 
 private:
@@ -48,6 +50,7 @@ private:
 };
 
 /// A white texture whose alpha is written piece by piece, for glyphs. It starts transparent and keeps full detail.
+/// The device holds a byte a texel.
 class CoverageTexture : public Texture {
 public:
     CoverageTexture(int width, int height);
@@ -64,8 +67,6 @@ public:
     void bind() override;
 
 private:
-    Pixels rows(int first, int end) const;
-
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> coverage_;
