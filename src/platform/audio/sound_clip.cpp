@@ -1,5 +1,7 @@
 #include "platform/audio/sound_clip.h"
 
+#include <filesystem>
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -8,6 +10,21 @@
 
 namespace platform {
 
+namespace {
+
+/// Clips longer than this are read from their files as they play.
+constexpr std::uintmax_t kLongestHeldBytes = 256 * 1024;
+
+stb_vorbis* open(const SoundClip& clip) {
+    if (!clip.bytes.empty()) {
+        return stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.bytes.data()),
+                                      static_cast<int>(clip.bytes.size()), nullptr, nullptr);
+    }
+    return stb_vorbis_open_filename(assetFile(clip.file).c_str(), nullptr, nullptr);
+}
+
+}  // namespace
+
 std::string SoundClip::fileOf(std::string_view name) {
     return fmt::format("sounds/{}.ogg", name);
 }
@@ -15,7 +32,10 @@ std::string SoundClip::fileOf(std::string_view name) {
 std::shared_ptr<const SoundClip> SoundClip::load(std::string_view name) {
     auto clip = std::make_shared<SoundClip>();
     clip->file = fileOf(name);
-    clip->bytes = readAsset(clip->file);
+    std::error_code unreadable;
+    if (std::filesystem::file_size(assetFile(clip->file), unreadable) <= kLongestHeldBytes || unreadable) {
+        clip->bytes = readAsset(clip->file);
+    }
     const SoundDecoder decoder(*clip);
     const stb_vorbis_info info = stb_vorbis_get_info(decoder.vorbis_.get());
     const unsigned length = stb_vorbis_stream_length_in_samples(decoder.vorbis_.get());
@@ -27,9 +47,7 @@ std::shared_ptr<const SoundClip> SoundClip::load(std::string_view name) {
 }
 
 SoundDecoder::SoundDecoder(const SoundClip& clip)
-    : vorbis_(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.bytes.data()),
-                                     static_cast<int>(clip.bytes.size()), nullptr, nullptr),
-              stb_vorbis_close),
+    : vorbis_(open(clip), stb_vorbis_close),
       channels_(clip.channels) {
     if (!vorbis_) fail("{}: not an Ogg Vorbis sound", clip.file);
 }

@@ -11,10 +11,11 @@ struct stb_vorbis;
 
 namespace platform {
 
-/// A sound, kept compressed: it is unpacked piece by piece while it plays, so even music costs little to start.
+/// A sound, kept compressed: it is unpacked piece by piece while it plays, so even music costs little to start. A long
+/// one, such as music, is read from its file as it plays instead of being held in memory.
 struct SoundClip {
     std::string file;
-    std::string bytes;  ///< Ogg Vorbis.
+    std::string bytes;  ///< Ogg Vorbis; empty for a clip that is read from its file.
     int channels = 0;   ///< One or two.
     int sampleRate = 0;
     double seconds = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/sound_clip.h"
 #include "support/test_game.h"
 
 namespace platform {
@@ -97,6 +98,15 @@ TEST_F(Sound, OneShotsAddUpWhilePlayingAgainRestarts) {
     EXPECT_EQ(listen(0.1f).peak, 0);
 }
 
+TEST_F(Sound, MusicIsReadFromItsFileAsItPlays) {
+    service<Mixer>().openLoopback();
+    const auto clip = SoundClip::load("music/menu");
+    EXPECT_TRUE(clip->bytes.empty());
+    EXPECT_GT(clip->seconds, 30);
+    load(R"(clip="music/menu" playOnCreate="true")");
+    EXPECT_GT(listen(2).peak, 0.05f);
+}
+
 TEST_F(Sound, WithoutADeviceAClipLastsItsLengthWhateverTheTimeScale) {
     setTimeScale(0);
     const struct {
@@ -115,7 +125,8 @@ TEST_F(Sound, WithoutADeviceAClipLastsItsLengthWhateverTheTimeScale) {
 
 TEST_F(Sound, AMissingOrMalformedClipIsNamed) {
     AudioSource& source = load("");
-    for (const std::string& bytes : {std::string(), std::string("rubbish"), toneBytes().substr(0, 2000)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("rubbish"), toneBytes().substr(0, 2000), std::string(300 << 10, 'x')}) {
         test.addAsset("sounds/bad.ogg", bytes);
         EXPECT_THAT([&] { source.playOneShot("bad"); }, testing::ThrowsMessage<Error>(HasSubstr("sounds/bad.ogg")));
     }
