@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/audio/sound_clip.h"
+#include "platform/core/assets.h"
 #include "support/whole_game.h"
 
 namespace level {
@@ -50,7 +51,7 @@ TEST(ShippedSounds, AreDistinctAudibleUnclippedAndSeamless) {
         const auto& source = sound->get<AudioSource>();
         ASSERT_NE(source.clip(), "");
         const auto clip = SoundClip::load(source.clip());
-        recordings.insert(clip->bytes);
+        recordings.insert(readAsset(clip->file));
         const size_t moment = clip->sampleRate / 20;
 
         for (const std::span<const float> channel : decode(*clip)) {

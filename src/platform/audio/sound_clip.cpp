@@ -46,9 +46,7 @@ std::shared_ptr<const SoundClip> SoundClip::load(std::string_view name) {
     return clip;
 }
 
-SoundDecoder::SoundDecoder(const SoundClip& clip)
-    : vorbis_(open(clip), stb_vorbis_close),
-      channels_(clip.channels) {
+SoundDecoder::SoundDecoder(const SoundClip& clip) : vorbis_(open(clip), stb_vorbis_close), channels_(clip.channels) {
     if (!vorbis_) fail("{}: not an Ogg Vorbis sound", clip.file);
 }
 

@@ -241,6 +241,10 @@ unsigned createTexture(int width, int height, const std::uint32_t* texels, bool 
     return name;
 }
 
+void writeRows(int first, int width, int count, const std::uint32_t* texels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, texelFormat(), GL_UNSIGNED_BYTE, texels);
+}
+
 unsigned createCoverageTexture(int width, int height, const std::uint8_t* coverage) {
     // A quarter of the memory of the same texture in four channels.
     const GLuint name = newTexture(false);

@@ -64,6 +64,9 @@ unsigned texelFormat();
 /// A bilinear texture, left bound. `texels` may be null.
 unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat);
 
+/// Replaces rows of the bound texture from `first` on; `texels` holds them, in the order of `texelFormat`.
+void writeRows(int first, int width, int count, const std::uint32_t* texels);
+
 /// A bilinear texture of a byte a texel, read as white multiplied by that alpha, left bound. `coverage` holds its rows.
 unsigned createCoverageTexture(int width, int height, const std::uint8_t* coverage);
 

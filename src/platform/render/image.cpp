@@ -20,7 +20,7 @@ struct Image::Folder {
         for (int index = 0; const AtlasPage& page : atlas.pages) {
             const bool tile = std::ranges::any_of(
                 atlas.regions, [&](const auto& named) { return named.second.page == index && named.second.tile; });
-            pages.emplace_back([page] { return loadAtlasPage(page); },
+            pages.emplace_back(Texture::Source([page](const RowSink& take) { readAtlasPage(page, take); }),
                                tile ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
             ++index;
         }

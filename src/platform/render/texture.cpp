@@ -14,25 +14,39 @@ std::vector<Texture*>& residents() {
     return *textures;
 }
 
-Pixels halved(const Pixels& full) {
-    // The mean of each byte, without carries between them.
+/// Each texel the mean of four, without carries between the bytes. An odd last row or column pairs with itself.
+std::vector<std::uint32_t> halved(int width, std::span<const std::uint32_t> rows) {
     const auto mean = [](std::uint32_t a, std::uint32_t b) { return (a & b) + (((a ^ b) & 0xfefefefeu) >> 1); };
-    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2};
-    half.texels.reserve(static_cast<std::size_t>(half.width) * half.height);
-    for (int y = 0; y < full.height; y += 2) {
-        const std::uint32_t* upper = &full.texels[static_cast<std::size_t>(y) * full.width];
-        const std::uint32_t* lower = y + 1 < full.height ? upper + full.width : upper;
-        for (int x = 0; x < full.width; x += 2) {
-            const int next = std::min(x + 1, full.width - 1);
-            half.texels.push_back(mean(mean(upper[x], upper[next]), mean(lower[x], lower[next])));
+    const std::ptrdiff_t rowCount = std::ssize(rows) / width;
+    std::vector<std::uint32_t> half;
+    half.reserve(static_cast<std::size_t>((width + 1) / 2) * ((rowCount + 1) / 2));
+    for (std::ptrdiff_t y = 0; y < rowCount; y += 2) {
+        const std::uint32_t* upper = &rows[y * width];
+        const std::uint32_t* lower = y + 1 < rowCount ? upper + width : upper;
+        for (int x = 0; x < width; x += 2) {
+            const int next = std::min(x + 1, width - 1);
+            half.push_back(mean(mean(upper[x], upper[next]), mean(lower[x], lower[next])));
         }
     }
     return half;
 }
 
+int halvedSide(int side, int times) {
+    for (int time = 0; time < times; ++time) side = (side + 1) / 2;
+    return side;
+}
+
 }  // namespace
 
-Texture::Texture(std::function<Pixels()> source, Wrap wrap) : source_(std::move(source)), wrap_(wrap) {}
+Texture::Texture(Source source, Wrap wrap) : source_(std::move(source)), wrap_(wrap) {}
+
+Texture::Texture(std::function<Pixels()> source, Wrap wrap)
+    : Texture(
+          [source = std::move(source)](const RowSink& take) {
+              const Pixels pixels = source();
+              take({pixels.width, pixels.height, 0, pixels.texels});
+          },
+          wrap) {}
 
 // The device's copy goes with the context, which may be gone by now.
 Texture::~Texture() {
@@ -44,19 +58,45 @@ void Texture::bind() {
         glBindTexture(GL_TEXTURE_2D, name_);
         return;
     }
-    Pixels pixels = source_();
-    for (int level = 0; level < mipmapLimit_; ++level) pixels = halved(pixels);
-    upload(std::move(pixels));
+    upload();
 }
 
-void Texture::upload(Pixels pixels) {
-    if (gpu::texelFormat() != GL_RGBA) {
-        for (std::uint32_t& texel : pixels.texels) {
-            texel = (texel & 0xff00ff00u) | (texel & 0xffu) << 16 | (texel >> 16 & 0xffu);
-        }
+// Band by band, so that no more than a band of a large page is held besides the device's copy.
+void Texture::upload() {
+    GLuint name = 0;
+    std::int64_t texels = 0;
+    std::vector<std::uint32_t> converted;
+    try {
+        source_([&](const PixelRows& rows) {
+            int width = rows.width;
+            int first = rows.first;
+            std::span<const std::uint32_t> band = rows.texels;
+            for (int level = 0; level < mipmapLimit_; ++level) {
+                converted = halved(width, band);
+                band = converted;
+                width = (width + 1) / 2;
+                first /= 2;
+            }
+            if (gpu::texelFormat() != GL_RGBA) {
+                converted.resize(band.size());
+                std::ranges::transform(band, converted.begin(), [](std::uint32_t texel) {
+                    return (texel & 0xff00ff00u) | (texel & 0xffu) << 16 | (texel >> 16 & 0xffu);
+                });
+                band = converted;
+            }
+            if (!name) {
+                const int height = halvedSide(rows.height, mipmapLimit_);
+                name = gpu::createTexture(width, height, nullptr, wrap_ == Wrap::Repeat);
+                texels = static_cast<std::int64_t>(width) * height;
+            }
+            gpu::writeRows(first, width, static_cast<int>(std::ssize(band) / width), band.data());
+        });
+    } catch (...) {
+        glDeleteTextures(1, &name);
+        throw;
     }
-    adopt(gpu::createTexture(pixels.width, pixels.height, pixels.texels.data(), wrap_ == Wrap::Repeat),
-          std::ssize(pixels.texels));
+    if (!name) fail("a texture has no pixels");
+    adopt(name, texels);
 }
 
 void Texture::adopt(unsigned name, std::int64_t texels) {
@@ -86,7 +126,7 @@ std::int64_t Texture::residentTexels() {
     return total;
 }
 
-CoverageTexture::CoverageTexture(int width, int height) : Texture(nullptr, Wrap::Clamp) {
+CoverageTexture::CoverageTexture(int width, int height) : Texture(Source(), Wrap::Clamp) {
     reset(width, height);
 }
 

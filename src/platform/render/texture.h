@@ -14,7 +14,11 @@ namespace platform {
 class Texture {
 public:
     enum class Wrap { Clamp, Repeat };
+    /// Hands the pixels to its sink a band of rows at a time, top first; it may throw.
+    using Source = std::function<void(const RowSink&)>;
 
+    Texture(Source source, Wrap wrap);
+    /// For pixels that are at hand whole.
     Texture(std::function<Pixels()> source, Wrap wrap);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -35,7 +39,6 @@ public:
 
 protected:
     bool resident() const { return name_ != 0; }
-    void upload(Pixels pixels);
     /// Takes over a texture that was made on the device, bound, and holds so many texels.
     void adopt(unsigned name, std::int64_t texels);
     void release();
@@ -43,7 +46,9 @@ protected:
 private:
     static inline int mipmapLimit_ = 0;
 
-    std::function<Pixels()> source_;
+    void upload();
+
+    Source source_;
     Wrap wrap_;
     unsigned name_ = 0;
     std::int64_t texels_ = 0;

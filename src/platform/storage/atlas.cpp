@@ -58,12 +58,20 @@ Atlas loadAtlas(std::string_view folder) {
     return atlas;
 }
 
+void readAtlasPage(const AtlasPage& page, const RowSink& take) {
+    const bool whole = decodePage(readAsset(page.file), [&](const PixelRows& rows) {
+        if (rows.width != page.width || rows.height != page.height) fail("{}: the atlas page is damaged", page.file);
+        take(rows);
+    });
+    if (!whole) fail("{}: the atlas page is damaged", page.file);
+}
+
 Pixels loadAtlasPage(const AtlasPage& page) {
-    std::optional<Pixels> pixels = decodePage(readAsset(page.file));
-    if (!pixels || pixels->width != page.width || pixels->height != page.height) {
-        fail("{}: the atlas page is damaged", page.file);
-    }
-    return std::move(*pixels);
+    Pixels pixels{page.width, page.height};
+    readAtlasPage(page, [&](const PixelRows& rows) {
+        pixels.texels.insert(pixels.texels.end(), rows.texels.begin(), rows.texels.end());
+    });
+    return pixels;
 }
 
 }  // namespace platform

@@ -42,7 +42,11 @@ struct Atlas {
 /// Throws an error that names the file if it is missing or malformed.
 Atlas loadAtlas(std::string_view folder);
 
-/// Reads and unpacks a page; any thread may call it. Throws an error that names the file if it is missing or damaged.
+/// Reads and unpacks a page band by band, top first; any thread may call it. Throws an error that names the file if it
+/// is missing or damaged, which may be found after some bands were handed over.
+void readAtlasPage(const AtlasPage& page, const RowSink& take);
+
+/// The whole page, as `readAtlasPage` gives it.
 Pixels loadAtlasPage(const AtlasPage& page);
 
 }  // namespace platform

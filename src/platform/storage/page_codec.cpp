@@ -99,28 +99,42 @@ std::string encodePage(const Pixels& pixels) {
     return bytes;
 }
 
-std::optional<Pixels> decodePage(std::string_view bytes) {
-    if (!bytes.starts_with(kSignature)) return std::nullopt;
+bool decodePage(std::string_view bytes, const RowSink& take) {
+    if (!bytes.starts_with(kSignature)) return false;
     Reader reader{bytes, kSignature.size()};
     const int width = static_cast<int>(reader.take(2));
     const int height = static_cast<int>(reader.take(2));
-    if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide) return std::nullopt;
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxPageSide) return false;
 
-    Pixels pixels{width, height, std::vector<std::uint32_t>(width * height)};
-    std::uint32_t* const begin = pixels.texels.data();
-    std::uint32_t* const end = begin + pixels.texels.size();
+    // The last row handed over, which copies read from, then the band, then room for a run that passes its end.
+    const std::ptrdiff_t rowLength = width;
+    const std::ptrdiff_t bandLength = rowLength * kPageBandRows;
+    std::vector<std::uint32_t> buffer(rowLength + bandLength + kLongestRun);
+    std::uint32_t* const band = buffer.data() + rowLength;
+    std::uint32_t* out = band;
+    std::ptrdiff_t handedOver = 0;
+    const std::ptrdiff_t total = rowLength * height;
+    // A band of at most so many rows, and never an odd number but at the end, so that bands halve alike.
+    const auto handOver = [&] {
+        const std::ptrdiff_t rows = std::min<std::ptrdiff_t>((out - band) / rowLength, kPageBandRows);
+        take({width, height, static_cast<int>(handedOver / rowLength), std::span(band, rows * rowLength)});
+        handedOver += rows * rowLength;
+        out = std::copy(band + (rows - 1) * rowLength, out, buffer.data());
+    };
+
     std::uint32_t texel = 0;
-    for (std::uint32_t* out = begin; out < end;) {
+    for (std::ptrdiff_t at = 0; at < total; at = handedOver + (out - band)) {
+        if (out - band >= bandLength) handOver();
         const int code = static_cast<int>(reader.take());
         if (code < kSmallStep) {
             const int run = (code & 0x3f) + 1;
-            if (run > end - out) return std::nullopt;
+            if (run > total - at) return false;
             if (code < kCopyAbove) {
                 out = std::fill_n(out, run, texel);
                 continue;
             }
-            if (out - begin < width || run > width) return std::nullopt;
-            out = std::copy_n(out - width, run, out);
+            if (at < rowLength || run > rowLength) return false;
+            out = std::copy_n(out - rowLength, run, out);
             texel = out[-1];
             continue;
         }
@@ -133,11 +147,23 @@ std::optional<Pixels> decodePage(std::string_view bytes) {
         } else if (code <= kTranslucent) {
             texel = code == kOpaque ? reader.take(3) | kAlphaMask : reader.take(4);
         } else {
-            return std::nullopt;
+            return false;
         }
         *out++ = texel;
     }
-    if (reader.position != bytes.size()) return std::nullopt;
+    while (out > band) handOver();
+    return reader.position == bytes.size();
+}
+
+std::optional<Pixels> decodePage(std::string_view bytes) {
+    Pixels pixels;
+    const bool whole = decodePage(bytes, [&](const PixelRows& rows) {
+        if (rows.first == 0) pixels.texels.reserve(static_cast<std::size_t>(rows.width) * rows.height);
+        pixels.width = rows.width;
+        pixels.height = rows.height;
+        pixels.texels.insert(pixels.texels.end(), rows.texels.begin(), rows.texels.end());
+    });
+    if (!whole) return std::nullopt;
     return pixels;
 }
 

@@ -24,12 +24,23 @@ Pixels patchwork(int width, int height) {
     return pixels;
 }
 
-TEST(PageCodec, LosesNothing) {
-    for (const auto& [width, height] : {std::pair{1, 1}, {3, 900}, {200, 100}}) {
+TEST(PageCodec, LosesNothingAndHandsOverWholeRowsInOrder) {
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 900}, {200, 100}, {64, kPageBandRows}}) {
         const Pixels pixels = patchwork(width, height);
-        const Pixels decoded = decodePage(encodePage(pixels)).value();
+        const std::string bytes = encodePage(pixels);
+        const Pixels decoded = decodePage(bytes).value();
         EXPECT_EQ(decoded.width, width);
         EXPECT_EQ(decoded.texels, pixels.texels);
+
+        std::vector<std::uint32_t> joined;
+        EXPECT_TRUE(decodePage(bytes, [&](const PixelRows& rows) {
+            EXPECT_EQ(std::tie(rows.width, rows.height), std::tie(width, height));
+            EXPECT_EQ(rows.first * width, std::ssize(joined));
+            EXPECT_EQ(rows.texels.size() % width, 0);
+            EXPECT_LE(std::ssize(rows.texels), kPageBandRows * width);
+            joined.insert(joined.end(), rows.texels.begin(), rows.texels.end());
+        }));
+        EXPECT_EQ(joined, pixels.texels) << width << "x" << height;
     }
 }
 
