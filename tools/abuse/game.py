@@ -17,8 +17,10 @@ LANGUAGES = ["_en", "_us", "_es", "_ru", "_pt", "_br", "_fr", "_th", "_ch", "_tc
 HANG_SECONDS = 400
 SANITIZER_STATUS = 99
 SANITIZER_OPTIONS = {
-    # A preloaded library comes before the sanitizer's own.
-    "ASAN_OPTIONS": f"exitcode={SANITIZER_STATUS}:hard_rss_limit_mb=3000:verify_asan_link_order=0",
+    # A preloaded library comes before the sanitizer's own. The sanitizer's record of the thread-local storage of
+    # libraries that the graphics driver opens can hold a stale block, which its leak check then trips over at exit.
+    "ASAN_OPTIONS": f"exitcode={SANITIZER_STATUS}:hard_rss_limit_mb=3000:verify_asan_link_order=0"
+    ":intercept_tls_get_addr=0",
     "UBSAN_OPTIONS": f"exitcode={SANITIZER_STATUS}:print_stacktrace=1",
     "LSAN_OPTIONS": f"suppressions={Path(__file__).with_name('leaks.supp')}",
 }
