@@ -17,6 +17,20 @@ constexpr FaceStyle kCyrillic{.file = "Comfortaa-Bold.ttf", .scale = 0.92f, .wei
 constexpr FaceStyle kThai{.file = "Loma-Bold.ttf", .scale = 1.05f, .weight = 0.013f};  // More would fill the loops.
 constexpr FaceStyle kChineseAndKorean{.file = "wqy-microhei.ttc", .scale = 0.92f, .weight = 0.028f};
 
+/// Full-width punctuation carries its own space, so a space after it, which is there to allow a line break, would
+/// show as a gap.
+std::u32string withoutSpacesAfterWidePunctuation(std::u32string_view characters) {
+    const auto wide = [](char32_t c) {
+        return (c >= U'\u3000' && c <= U'\u303f') || (c >= U'\uff01' && c <= U'\uff0f') ||
+               (c >= U'\uff1a' && c <= U'\uff20') || (c >= U'\uff5b' && c <= U'\uff65');
+    };
+    std::u32string kept;
+    for (const char32_t c : characters) {
+        if (c != U' ' || kept.empty() || !wide(kept.back())) kept += c;
+    }
+    return kept;
+}
+
 }  // namespace
 
 const Font& Font::named(std::string_view name) {
@@ -39,7 +53,7 @@ std::shared_ptr<const TextLayout> Font::layout(const std::string& text) const {
     auto layout = std::make_shared<TextLayout>();
     if (!text.empty()) {
         for (const std::string& line : split(text, '\n')) {
-            layout->lines.push_back(shapeLine(decodeUtf8(line)));
+            layout->lines.push_back(shapeLine(withoutSpacesAfterWidePunctuation(decodeUtf8(line))));
             layout->width = std::max(layout->width, layout->lines.back().width);
         }
     }

@@ -76,6 +76,13 @@ TEST(Font, StacksThaiMarksOnTheirLetter) {
     EXPECT_NEAR(font.layout("ที่")->width, font.layout("ท")->width, 0.02f);
 }
 
+TEST(Font, ShowsNoGapAfterFullWidthPunctuation) {
+    TestGame game;
+    const Font& font = Font::named("FontHeavy");
+    EXPECT_FLOAT_EQ(font.layout("好， 世。 界")->width, font.layout("好，世。界")->width);
+    EXPECT_GT(font.layout("好 世")->width, font.layout("好世")->width);
+}
+
 TEST(Font, SurvivesWhatItCannotDraw) {
     TestGame game;
     const Font& font = Font::named("FontDisplay");
