@@ -19,6 +19,13 @@ TEST_F(Purchase, ExactCoinsBuyAndOneLessOnlyShakesTheDisplay) {
     EXPECT_EQ(textOf(find("ButtonBuy")), "Equip");
 }
 
+TEST_F(Purchase, TheButtonTurnsGreyForWhatCannotBeBought) {
+    for (const auto& [coins, face] : {std::pair{149, "ui/wide_grey"}, {150, "ui/wide_green"}}) {
+        startInWardrobe(coins);
+        EXPECT_EQ(find("Buy Button").get<Sprite>().image.path(), face) << coins;
+    }
+}
+
 TEST_F(Purchase, CoinsSpentOnAnotherTabAreNotSpentAgain) {
     startInWardrobe(200);
     EXPECT_EQ(Shop::BuyButtonState, BuyState::Buy);

@@ -33,7 +33,10 @@ void ShopManagerFull::setBuyButton(int category, int item) {
     BuyButtonState = stateOf(items, item);
     PreviewState = !items.owned(item);
     const bool idle = BuyButtonState == BuyState::Locked || BuyButtonState == BuyState::TooDear;
-    ButtonShopSprite->get<Sprite>().color = idle ? kIdleButton : kWhite;
+    Sprite& face = ButtonShopSprite->get<Sprite>();
+    face.color = idle ? kIdleButton : kWhite;
+    // Tinted alone, the green face would only turn a darker green, which still reads as a button to press.
+    face.image = Image::named(idle ? "ui/wide_grey" : "ui/wide_green");
     setText(*ButtonShop, captionOf(BuyButtonState), Fit::Fill);
 }
 
