@@ -8,12 +8,14 @@ add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm)
 
 pkg_check_modules(THIRD_PARTY REQUIRED
-    box2d bullet egl freetype2 glesv2 harfbuzz libcurl openal pugixml sdl2 sqlite3 stb tinygltf)
+    box2d bullet egl freetype2 glesv2 harfbuzz openal pugixml sdl2 sqlite3 stb tinygltf)
+# The web client opens libcurl at its first request, so only its headers are needed here.
+pkg_check_modules(WEB_CLIENT REQUIRED libcurl)
 
 # Their compiler flags are left out: an extra macro would rule out the precompiled header.
 add_library(third_party INTERFACE)
-target_include_directories(third_party SYSTEM INTERFACE ${THIRD_PARTY_INCLUDE_DIRS})
-target_link_libraries(third_party INTERFACE ${THIRD_PARTY_LINK_LIBRARIES})
+target_include_directories(third_party SYSTEM INTERFACE ${THIRD_PARTY_INCLUDE_DIRS} ${WEB_CLIENT_INCLUDE_DIRS})
+target_link_libraries(third_party INTERFACE ${THIRD_PARTY_LINK_LIBRARIES} ${CMAKE_DL_LIBS})
 
 # These lie on the compiler's own search path, so the layers above the platform are given stand-ins that refuse.
 set(REFUSED_HEADERS_DIR ${PROJECT_BINARY_DIR}/include/refused)

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "support/loopback_server.h"
@@ -24,6 +25,19 @@ TEST(WebRequest, GetsAndPosts) {
 
     const FormFile file{.field = "list", .fileName = "list.txt", .bytes = "a\0@\0"s};
     EXPECT_EQ(finished(WebRequest::post(server.host() + "/form", file)).text(), "list.txt:a\0@\0"s);
+}
+
+TEST(WebRequest, TheClientLibraryIsOpenedOnlyByARequest) {
+    const auto opened = [] {
+        std::ifstream maps("/proc/self/maps");
+        return std::string(std::istreambuf_iterator<char>(maps), {}).find("libcurl") != std::string::npos;
+    };
+    const LoopbackServer server;
+    EXPECT_FALSE(opened());
+    EXPECT_FALSE(finished(WebRequest::get(webAddress("", "/date"))).succeeded());
+    EXPECT_FALSE(opened());
+    EXPECT_TRUE(finished(WebRequest::get(server.host() + "/date")).succeeded());
+    EXPECT_TRUE(opened());
 }
 
 TEST(WebRequest, ReportsEachFailure) {
