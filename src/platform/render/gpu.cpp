@@ -205,6 +205,22 @@ void finish() {
     glFinish();
 }
 
+void letGoOfPastFrames() {
+    if (!canvas.depth) return;
+    // The software rasteriser lets go of a frame's textures only when it reuses the frame's slot for another, and it
+    // keeps several slots. Empty draws, each flushed on its own, cycle through them.
+    constexpr int kEmptyFrames = 8;
+    const Box2 nothing{{0, 0}, {0, 0}};
+    setDepth(Depth::Ignore);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    setViewProjection(Mat4(1));
+    for (int frame = 0; frame < kEmptyFrames; ++frame) {
+        copyCanvas(Program::Solid, false, {&nothing, 1});
+        glFlush();
+    }
+    glFinish();
+}
+
 int drawCalls() {
     return calls;
 }

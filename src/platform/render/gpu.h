@@ -52,6 +52,10 @@ Pixels readFrame();
 /// Waits until the device has done all it was asked.
 void finish();
 
+/// Has the device let go of the deleted textures that past frames used, which it would otherwise hold beside the next
+/// scene's. Leaves the canvas as it was.
+void letGoOfPastFrames();
+
 /// Calls of `draw` since the frame began.
 int drawCalls();
 

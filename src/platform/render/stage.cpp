@@ -4,6 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/effect.h"
+#include "platform/render/gpu.h"
 #include "platform/window/window.h"
 
 namespace platform {
@@ -74,6 +75,7 @@ void Stage::reportVisibility() {
 
 void Stage::sceneUnloaded() {
     Texture::releaseAll();
+    gpu::letGoOfPastFrames();
     freshScene_ = true;
 }
 
