@@ -7,7 +7,7 @@ import motifs
 from drawing import (BLUE, GREEN, INK, ORANGE, PURPLE, RED, SKIN, STEEL, WHITE, WOOD, YELLOW, Paint, Picture, box,
                      circle, ellipse, polar, polygon, star)
 
-PIXELS_PER_UNIT = 1.2
+PIXELS_PER_UNIT = 0.96
 BABOON_FUR = Paint("#b3a6c9", "#8d7fa8", "#665a82")
 GORILLA_FUR = Paint("#6b6d7a", "#484a56", "#30313b")
 GORILLA_SKIN = Paint("#b9b2b4", "#9a9298", "#787078")
