@@ -20,8 +20,7 @@ class MissionTable(unittest.TestCase):
                     self.assertEqual(missions.placed(quota, run), sum(piece <= run for piece in pieces))
 
     def test_good_play_wins_every_level_with_room_for_luck_either_way(self) -> None:
-        # Luck stretches or shortens a level by up to about a third; a good player should take 30 to 90 s.
-        shortest, longest = 40, 75
+        shortest, longest = 40, 75  # Seconds, which leave room for luck within the 30 to 90 s that a level should last.
         for level, targets in enumerate(missions.levels(), 1):
             seconds = missions.pieces_to_win(level, targets) * tuning.PIECE_LENGTH / tuning.RUNNING_SPEED
             with self.subTest(level=level, missions={kind.name: target for kind, target in targets.items()}):

@@ -9,7 +9,9 @@ PIECE_LENGTH = 144  # Units.
 UNITS_PER_METRE = 4
 
 # The curves are (level, value), joined by straight lines.
-SECONDS = [(1, 54), (5, 58), (20, 64), (66, 68), (200, 71), (LEVELS, 75)]  # That good play should take.
+# Seconds that good play should take. Luck makes most levels up to a third shorter or longer, and a good player should
+# take 30 to 90 s.
+SECONDS = [(1, 54), (5, 58), (20, 64), (66, 68), (200, 71), (LEVELS, 75)]
 MISSION_COUNT = [(1, 1.0), (4, 1.2), (12, 1.7), (66, 2.1), (LEVELS, 2.6)]  # On average.
 THREE_STAR_SHARE = [(1, 0.8), (66, 0.88), (LEVELS, 0.95)]  # Of the points that good play gathers.
 
