@@ -9,12 +9,14 @@ PIECE_LENGTH = 144  # Units.
 UNITS_PER_METRE = 4
 
 # The curves are (level, value), joined by straight lines.
-SECONDS = [(1, 30), (5, 46), (20, 55), (66, 62), (200, 72), (LEVELS, 82)]  # That ordinary play should take.
+# Seconds that good play should take. Luck makes most levels up to a third shorter or longer, and a good player should
+# take 30 to 90 s.
+SECONDS = [(1, 54), (5, 58), (20, 64), (66, 68), (200, 71), (LEVELS, 75)]
 MISSION_COUNT = [(1, 1.0), (4, 1.2), (12, 1.7), (66, 2.1), (LEVELS, 2.6)]  # On average.
 THREE_STAR_SHARE = [(1, 0.8), (66, 0.88), (LEVELS, 0.95)]  # Of the points that good play gathers.
 
-# What is asked of each mission when a level has one, two or three: attention is divided.
-EFFORT_BY_COUNT = {1: 1.0, 2: 0.88, 3: 0.78}
+# What is asked of each mission when a level has one, two or three: the level lasts until the slowest is done.
+EFFORT_BY_COUNT = {1: 1.0, 2: 0.8, 3: 0.68}
 
 # A distance alone never ends within the 40 s that earn three stars outright.
 LEAST_METRES = 220
@@ -35,7 +37,6 @@ class Kind(NamedTuple):
     debut: int  # The level that introduces it, alone.
     fixed: float  # Found in a piece whatever the difficulty.
     in_slots: float  # Found on top of that when every enemy slot is filled.
-    ordinary: float  # The share of them that ordinary play gets.
     good: float  # The share that good play gets.
     points: int  # For each; 0 where another row already counts them.
     step: int = 1  # Targets are multiples of this.
@@ -47,20 +48,20 @@ METRES_PER_PIECE = PIECE_LENGTH / UNITS_PER_METRE
 # In the order of a record's targets.
 # fmt: off
 KINDS = [
-    #    name                 family      debut fixed slots ordinary good points
-    Kind("baboons",           "baboons",   3,   0.42, 0.7,  0.50,    0.65, 45),
-    Kind("flying_baboons",    "baboons",  11,   0,    1.0,  0.45,    0.60, 60, quota=True),
-    Kind("boomerang_baboons", "baboons",  18,   0,    0.3,  0.55,    0.70, 70, quota=True),
-    Kind("gorillas",          "gorillas",  9,   0.25, 1.85, 0.40,    0.55, 50),
-    Kind("flying_gorillas",   "gorillas", 15,   0,    1.0,  0.45,    0.60, 0,  quota=True),
-    Kind("spear_gorillas",    "gorillas", 20,   0,    0.3,  0.55,    0.70, 0,  quota=True),
-    Kind("diamonds",          "diamonds",  4,   2.0,  0,    0.40,    0.60, 50),
-    Kind("coins",             "coins",     1,   30,   0,    0.45,    0.65, 10, step=10),
-    Kind("distance",          "distance",  6,   METRES_PER_PIECE, 0, 1, 1, 0,  step=10),
-    Kind("barrels",           "barrels",   2,   1.3,  2.0,  0.60,    0.75, 20),
-    Kind("red_diamonds",      "diamonds",  7,   0.67, 0,    0.40,    0.60, 0,  quota=True),
-    Kind("blue_diamonds",     "diamonds", 13,   0.67, 0,    0.40,    0.60, 0,  quota=True),
-    Kind("green_diamonds",    "diamonds", 17,   0.67, 0,    0.40,    0.60, 0,  quota=True),
+    #    name                 family      debut fixed slots good  points
+    Kind("baboons",           "baboons",   3,   0.42, 0.7,  0.65, 45),
+    Kind("flying_baboons",    "baboons",  11,   0,    1.0,  0.55, 60, quota=True),
+    Kind("boomerang_baboons", "baboons",  18,   0,    0.3,  0.70, 70, quota=True),
+    Kind("gorillas",          "gorillas",  9,   0.25, 1.85, 0.55, 50),
+    Kind("flying_gorillas",   "gorillas", 15,   0,    1.0,  0.60, 0,  quota=True),
+    Kind("spear_gorillas",    "gorillas", 20,   0,    0.3,  0.70, 0,  quota=True),
+    Kind("diamonds",          "diamonds",  4,   2.0,  0,    0.60, 50),
+    Kind("coins",             "coins",     1,   30,   0,    0.65, 10, step=10),
+    Kind("distance",          "distance",  6,   METRES_PER_PIECE, 0, 1, 0,  step=10),
+    Kind("barrels",           "barrels",   2,   1.3,  2.0,  0.75, 20),
+    Kind("red_diamonds",      "diamonds",  7,   0.67, 0,    0.55, 0,  quota=True),
+    Kind("blue_diamonds",     "diamonds", 13,   0.67, 0,    0.55, 0,  quota=True),
+    Kind("green_diamonds",    "diamonds", 17,   0.67, 0,    0.55, 0,  quota=True),
 ]
 # fmt: on
 

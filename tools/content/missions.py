@@ -2,6 +2,7 @@
 
 import itertools
 import random
+import struct
 from pathlib import Path
 from typing import Iterator
 from xml.sax.saxutils import escape
@@ -49,28 +50,51 @@ def enemy_chance(level: int) -> float:
     return tuning.ENEMY_CHANCES[min(difficulty, len(tuning.ENEMY_CHANCES) - 1)]
 
 
+def single(number: float) -> float:
+    """Rounded to single precision, in which the game reckons."""
+    return struct.unpack("f", struct.pack("f", number))[0]
+
+
+def placed(target: int, pieces: float) -> int:
+    """How many of a quota the level assembly has placed within so many pieces, counted from 1. It places the next one
+    in the piece that the whole part of a sum names, which starts at `QUOTA_PIECES / target` and grows by as much with
+    each one, in single precision. So a quota of 1 waits for the seventh piece."""
+    step = total = single(tuning.QUOTA_PIECES / target)
+    due = []
+    for _ in range(target):
+        due.append(int(total))
+        total = single(total + step)
+    return sum(piece <= pieces for piece in due)
+
+
 def offered(kind: Kind, level: int, pieces: float, target: int = 0) -> float:
     """How many of a kind so many pieces hold, in a level that asks for `target` of them."""
-    placed = target * min(pieces / tuning.QUOTA_PIECES, 1) if kind.quota else 0
-    return placed + pieces * (kind.fixed + kind.in_slots * enemy_chance(level))
+    forced = placed(target, pieces) if kind.quota and target > 0 else 0
+    return forced + pieces * (kind.fixed + kind.in_slots * enemy_chance(level))
 
 
 def target_of(kind: Kind, level: int, mission_count: int) -> int:
-    """The most that ordinary play gets in the level's time."""
+    """The most that good play gets in the level's time."""
     pieces = on_curve(tuning.SECONDS, level) * tuning.RUNNING_SPEED / tuning.PIECE_LENGTH
     pieces *= tuning.EFFORT_BY_COUNT[mission_count]
     if kind.quota:
         quotas = range(1, tuning.QUOTA_PIECES + 1)
-        return max((n for n in quotas if offered(kind, level, pieces, n) * kind.ordinary >= n), default=1)
-    target = max(round(offered(kind, level, pieces) * kind.ordinary / kind.step), 1) * kind.step
+        return max((n for n in quotas if offered(kind, level, pieces, n) * kind.good >= n), default=1)
+    target = max(round(offered(kind, level, pieces) * kind.good / kind.step), 1) * kind.step
     return max(target, tuning.LEAST_METRES) if kind.name == "distance" else target
+
+
+def pieces_to_win(level: int, missions: Missions) -> float:
+    """The pieces that good play runs until it has done the missions, to a tenth."""
+    pieces = 1.0
+    while any(offered(kind, level, pieces, target) * kind.good < target for kind, target in missions.items()):
+        pieces += 0.1
+    return pieces
 
 
 def three_star_score(level: int, missions: Missions) -> int:
     """Most of what good play gathers, asked for or not, until it has done the missions."""
-    pieces = 1.0
-    while any(offered(kind, level, pieces, target) * kind.good < target for kind, target in missions.items()):
-        pieces += 0.1
+    pieces = pieces_to_win(level, missions)
     points = sum(offered(kind, level, pieces, missions.get(kind, 0)) * kind.good * kind.points for kind in KINDS)
     if any(kind.name == "distance" for kind in missions):
         points += pieces * tuning.METRES_PER_PIECE * tuning.POINTS_PER_METRE
@@ -87,12 +111,17 @@ def record(level: int, missions: Missions, score: int, wordings: list[dict[str, 
     return f'<mission level="{level}" hero="runner">{elements}</mission>'
 
 
+def levels() -> Iterator[Missions]:
+    """The missions of each level in turn."""
+    for level, kinds in enumerate(deal_kinds(), 1):
+        yield {kind: target_of(kind, level, len(kinds)) for kind in kinds}
+
+
 def generate(assets: Path) -> dict[str, str]:
     """One record a line."""
     wordings = [language["missions"] for language in languages.read_all(assets).values()]
     records = []
-    for level, kinds in enumerate(deal_kinds(), 1):
-        missions = {kind: target_of(kind, level, len(kinds)) for kind in kinds}
+    for level, missions in enumerate(levels(), 1):
         records.append(record(level, missions, three_star_score(level, missions), wordings))
     records.append(record(tuning.LEVELS + 1, {}, 0, wordings))
     return {"Missions.xml": "\n".join(["<missions>", *records, "</missions>", ""])}
