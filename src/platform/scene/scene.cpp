@@ -78,7 +78,12 @@ Scenes::Scenes() {
     Markup(root, scope).forEachChild([&](const Markup& scene) {
         std::string file = fmt::format("scenes/{}.xml", scene["file"]);
         if (!assetExists(file)) fail("there is no scene file \"{}\"", file);
-        list_.push_back({parseAs<int>(scene["index"]), scene["name"], std::move(file)});
+        const int index = parseAs<int>(scene["index"]);
+        const std::string name(scene["name"]);
+        // Scenes are loaded by either, so each must be the only one.
+        if (exists(index)) fail("a second scene has the build index {}", index);
+        if (std::ranges::find(list_, name, &Entry::name) != list_.end()) fail("a second scene is named \"{}\"", name);
+        list_.push_back({index, name, std::move(file)});
     });
     int index = kFirstExtraIndex;
     for (const std::string& file : listAssets("scenes/extras")) {

@@ -10,6 +10,7 @@ using Line = std::vector<Vec2>;
 constexpr float kBottom = -30;      // Below every view.
 constexpr float kBendReach = 2.5f;  // A bend starts this far before its corner.
 constexpr int kBendSegments = 4;
+constexpr float kFarthest = 10'000;  // From the piece's origin, in units; a piece is a few hundred long.
 
 std::vector<Line> splitAtCliffs(const Line& outline) {
     std::vector<Line> stretches;
@@ -52,6 +53,12 @@ void Ground::describe(Type<Ground>& type) {
 
 void Ground::onCreate() {
     if (outline.size() < 2) fail("a ground outline needs at least two points");
+    // Physics takes the outline as it stands, and a point thrown far out would break it.
+    const auto sane = [](Vec2 point) { return glm::all(glm::lessThanEqual(glm::abs(point), Vec2(kFarthest))); };
+    if (!std::ranges::all_of(outline, sane)) fail("a ground outline has a point beyond {} units", kFarthest);
+    if (std::ranges::adjacent_find(outline, [](Vec2 a, Vec2 b) { return b.x < a.x; }) != outline.end()) {
+        fail("a ground outline runs back to the left");
+    }
 
     Line surface;
     for (const Line& stretch : splitAtCliffs(outline)) {

@@ -4,6 +4,7 @@ using namespace platform;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -69,6 +70,24 @@ TEST(SceneFiles, AMistakeNamesItsFileLineAndObject) {
                     ElementsAre(AllOf(HasSubstr("prefabs/broken.xml:3"), HasSubstr("Crate"), HasSubstr(complaint))))
             << line;
         EXPECT_TRUE(platform::game().broken());
+    }
+}
+
+TEST(SceneFiles, ABuildListNamesEachSceneOnce) {
+    const struct {
+        const char* second;
+        const char* complaint;
+    } lists[] = {{R"(<scene index="1" name="Menu" file="menu"/>)", "name"},
+                 {R"(<scene index="0" name="Other" file="menu"/>)", "index 0"},
+                 {R"(<scene index="1" name="Other" file="missing"/>)", "missing"}};
+    ProbeGame game;
+    game.addAsset("scenes/menu.xml", "<scene/>");
+    for (const auto& [second, complaint] : lists) {
+        game.addAsset("scenes/build_list.xml",
+                      fmt::format("<scenes>\n<scene index=\"0\" name=\"Menu\" file=\"menu\"/>\n{}\n</scenes>", second));
+        EXPECT_THAT([] { Scenes(); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("scenes/build_list.xml:3"), HasSubstr(complaint))))
+            << second;
     }
 }
 

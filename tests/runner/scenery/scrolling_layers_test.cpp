@@ -67,3 +67,13 @@ TEST(ScrollingLayer, CanSwitchItselfOffFarBehindTheView) {
     game.frames();
     EXPECT_FALSE(tryFind("Layer"));
 }
+
+TEST(Ground, RefusesAnOutlineThatPhysicsCouldNotTake) {
+    WholeGame game;
+    for (const char* outline : {"0 0", "0 0, 56 0, -1e30 0, 144 0", "0 0, 40 6, 30 6", "0 0, 144 1e9", "0 0, 2e4 0"}) {
+        game.load(fmt::format(R"(<object name="Piece"><Ground outline="{}" scenery="jungle"/></object>)", outline));
+        EXPECT_THAT(game.takeErrors(), testing::ElementsAre(testing::HasSubstr("ground outline"))) << outline;
+    }
+    game.load(R"(<object name="Piece"><Ground outline="0 0, 56 0, 56 6, 144 6" scenery="jungle"/></object>)");
+    EXPECT_THAT(game.takeErrors(), testing::IsEmpty());
+}
