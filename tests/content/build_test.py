@@ -74,6 +74,20 @@ class ContentBuild(unittest.TestCase):
                 gap = max(x - other_x - other_side, other_x - x - side, y - other_y - other_side, other_y - y - side)
                 self.assertTrue(page != other_page or gap >= 4)
 
+    def test_an_on_demand_folder_gives_each_image_a_page_and_checks_its_settings(self) -> None:
+        for number in range(3):
+            self.write(f"assets/images/seldom/{number}.svg", svg("", side=20))
+        self.write("assets/images/seldom/atlas.toml", "on_demand = true\n")
+        self.assertEqual(self.build(), "")
+        index = ElementTree.parse(self.output / "images/seldom/atlas.xml").getroot()
+        self.assertEqual(index.get("on-demand"), "true")
+        self.assertEqual(sorted(image.get("page") for image in index.findall("image")), ["0", "1", "2"])
+        self.assertEqual(list(self.output.rglob("atlas.toml")), [])
+
+        for text, fault in (("on_demand = 1", "must be a bool"), ("lazy = true", "no setting 'lazy'"), ("=", "")):
+            self.write("assets/images/seldom/atlas.toml", text)
+            self.assertRegex(self.build(), f"^error: .*atlas.toml: .*{fault}")
+
     def test_a_faulty_image_is_named(self) -> None:
         for text in ("<svg", svg("", 'data-border="1 2"'), svg('<use href="_gone.svg#x"/>'), svg("", side=5000)):
             self.write("assets/images/ui/faulty.svg", text)

@@ -1,7 +1,8 @@
 // Usage: atlas-packer FOLDER < LIST
 //
 // Packs PNG files into FOLDER/atlas_N.page and describes them in FOLDER/atlas.xml. The list on standard input is an
-// <atlas> of <image name="..." file="..."/> elements, whose other attributes pass through to the index.
+// <atlas> of <image name="..." file="..."/> elements, whose other attributes pass through to the index, as do the
+// atlas's own. An atlas marked on-demand="true" gives each image a page of its own.
 
 #include <stb_image.h>
 #include <stb_rect_pack.h>
@@ -102,12 +103,12 @@ Layout tightened(Layout layout) {
     return layout;
 }
 
-std::vector<Layout> layOutPages(const std::vector<Image>& images) {
+std::vector<Layout> layOutPages(const std::vector<Image>& images, bool pageEach) {
     std::vector<Layout> pages;
     Layout waiting;
     for (int id = 0; const Image& image : images) {
         const stbrp_rect rect{.id = id++, .w = image.paddedWidth(), .h = image.paddedHeight()};
-        if (image.padding == 0 || std::max(rect.w, rect.h) > kSharedPageSide) {
+        if (pageEach || image.padding == 0 || std::max(rect.w, rect.h) > kSharedPageSide) {
             pages.push_back({rect});
         } else {
             waiting.push_back(rect);
@@ -145,7 +146,8 @@ void writeAtlas(const std::filesystem::path& folder) {
     std::vector<Image> images;
     for (pugi::xml_node entry : atlas.children()) images.push_back(loadImage(entry));
 
-    for (int number = 0; const Layout& layout : layOutPages(images)) {
+    const bool pageEach = atlas.attribute("on-demand").as_bool();
+    for (int number = 0; const Layout& layout : layOutPages(images, pageEach)) {
         const auto [width, height] = extent(layout);
         Pixels page{width, height, std::vector<std::uint32_t>(width * height)};
         for (const auto& rect : layout) {

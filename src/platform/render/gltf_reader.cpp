@@ -182,6 +182,8 @@ private:
         for (const tinygltf::Primitive& primitive : item(file_.meshes, from.mesh).primitives) {
             readPart(primitive, from.skin >= 0, mesh);
         }
+        // Meshes stay loaded for the rest of the run.
+        mesh.vertices.shrink_to_fit();
         findOutwardDirections(mesh);
         measureJoints(mesh);
     }
@@ -228,7 +230,9 @@ private:
             top_ = std::max(top_, positions[i].y);
             bottom_ = std::min(bottom_, positions[i].y);
         }
-        for (const glm::vec4& index : readVectors(primitive.indices)) {
+        const std::vector<glm::vec4> indices = readVectors(primitive.indices);
+        part.indices.reserve(indices.size());
+        for (const glm::vec4& index : indices) {
             require(index.x >= 0 && index.x < static_cast<float>(part.vertexCount),
                     "a triangle names a missing vertex");
             part.indices.push_back(static_cast<std::uint32_t>(index.x));

@@ -105,7 +105,7 @@ void resizeCanvas(glm::ivec2 size) {
     glDeleteTextures(1, &canvas.color);
     canvas.color = createTexture(size.x, size.y, nullptr, false);
     glBindRenderbuffer(GL_RENDERBUFFER, canvas.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
     for (GLuint framebuffer : {canvas.withoutDepth, canvas.withDepth}) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.color, 0);

@@ -21,7 +21,7 @@ struct Image::Folder {
             const bool tile = std::ranges::any_of(
                 atlas.regions, [&](const auto& named) { return named.second.page == index && named.second.tile; });
             pages.emplace_back(Texture::Source([page](const RowSink& take) { readAtlasPage(page, take); }),
-                               tile ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+                               tile ? Texture::Wrap::Repeat : Texture::Wrap::Clamp, atlas.onDemand);
             ++index;
         }
         for (const auto& [name, region] : atlas.regions) {

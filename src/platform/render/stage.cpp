@@ -92,12 +92,14 @@ void Stage::paint() {
     painter_.paint(*this);
 }
 
-// What is out of view when a scene begins would otherwise cause a hitch as it scrolls in.
+// What is out of view when a scene begins would otherwise cause a hitch as it scrolls in. What is shown seldom, such
+// as a popup's picture, waits until it is drawn.
 void Stage::uploadTextures() {
     std::set<Texture*> textures;
     for (const Renderer* renderer : renderers_) {
         const auto* shown = dynamic_cast<const ImageRenderer*>(renderer);
-        if (shown && shown->image && textures.insert(shown->image.texture()).second) shown->image.texture()->bind();
+        Texture* texture = shown && shown->image ? shown->image.texture() : nullptr;
+        if (texture && !texture->onDemand() && textures.insert(texture).second) texture->bind();
     }
 }
 

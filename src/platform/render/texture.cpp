@@ -38,7 +38,8 @@ int halvedSide(int side, int times) {
 
 }  // namespace
 
-Texture::Texture(Source source, Wrap wrap) : source_(std::move(source)), wrap_(wrap) {}
+Texture::Texture(Source source, Wrap wrap, bool onDemand)
+    : source_(std::move(source)), wrap_(wrap), onDemand_(onDemand) {}
 
 Texture::Texture(std::function<Pixels()> source, Wrap wrap)
     : Texture(

@@ -17,7 +17,8 @@ public:
     /// Hands the pixels to its sink a band of rows at a time, top first; it may throw.
     using Source = std::function<void(const RowSink&)>;
 
-    Texture(Source source, Wrap wrap);
+    /// A texture `onDemand` is not fetched before a scene's first frame, but only once it is drawn.
+    Texture(Source source, Wrap wrap, bool onDemand = false);
     /// For pixels that are at hand whole.
     Texture(std::function<Pixels()> source, Wrap wrap);
     Texture(const Texture&) = delete;
@@ -26,6 +27,8 @@ public:
 
     /// Makes this the texture that is drawn with, uploading it if need be.
     virtual void bind();
+
+    bool onDemand() const { return onDemand_; }
 
     /// Frees the device's copy of every texture; those still in use come back as they are drawn.
     static void releaseAll();
@@ -50,6 +53,7 @@ private:
 
     Source source_;
     Wrap wrap_;
+    bool onDemand_;
     unsigned name_ = 0;
     std::int64_t texels_ = 0;
 };

@@ -41,7 +41,7 @@ Atlas loadAtlas(std::string_view folder) {
     const std::string prefix = folder.empty() ? "images/" : fmt::format("images/{}/", folder);
     const std::string file = prefix + "atlas.xml";
     const XmlElement index = loadXml(file);
-    Atlas atlas;
+    Atlas atlas{.onDemand = index.findAttribute("on-demand") == "true"};
     for (const XmlElement& entry : index.children) {
         try {
             if (entry.name == "page") {

@@ -35,6 +35,7 @@ struct AtlasPage {
 /// surrounded by copies of its edge pixels, so bilinear sampling never picks up a neighbour.
 struct Atlas {
     std::vector<AtlasPage> pages;
+    bool onDemand = false;  ///< Its images are shown seldom, each from a page of its own that is read as it is drawn.
     std::map<std::string, AtlasRegion, std::less<>> regions;  ///< By file name, without folder or extension.
 };
 

@@ -131,6 +131,17 @@ TEST(Drawing, HoldsOnlyTheRunningScenesTexturesAtTheDetailAskedFor) {
     EXPECT_EQ(Texture::residentTexels(), 7500);
 }
 
+TEST(Drawing, FetchesAnOnDemandPageOnlyOnceItIsDrawn) {
+    PictureGame game;
+    game.show(R"(<object><Sprite image="a/red"/></object><object name="Popup" position="99 0">
+                   <Sprite image="d/yellow"/></object>)");
+    captureFrame();
+    EXPECT_EQ(Texture::residentTexels(), 30000);
+    find("Popup").setPosition({0, 0, -1});
+    EXPECT_EQ(game.colorsAt("0 0"), "Y");
+    EXPECT_EQ(Texture::residentTexels(), 40000);
+}
+
 TEST(Drawing, BoundsFollowChangesAtOnce) {
     PictureGame game;
     game.show(

@@ -15,7 +15,8 @@ struct TestImage {
 };
 
 /// One page with the images below each other, each 100 by 100 pixels.
-void addAtlas(TestGame& game, std::string_view folder, std::initializer_list<TestImage> images) {
+void addAtlas(TestGame& game, std::string_view folder, std::initializer_list<TestImage> images,
+              std::string_view attributes = "") {
     Pixels page{100, 0};
     std::string regions;
     for (const TestImage& image : images) {
@@ -26,7 +27,8 @@ void addAtlas(TestGame& game, std::string_view folder, std::initializer_list<Tes
     }
     game.addAsset(fmt::format("images/{}/page", folder), encodePage(page));
     game.addAsset(fmt::format("images/{}/atlas.xml", folder),
-                  fmt::format(R"(<atlas><page file="page" width="100" height="{}"/>{}</atlas>)", page.height, regions));
+                  fmt::format(R"(<atlas {}><page file="page" width="100" height="{}"/>{}</atlas>)", attributes,
+                              page.height, regions));
 }
 
 char letterFor(glm::ivec3 color) {
@@ -51,6 +53,7 @@ PictureGame::PictureGame(Registry behaviours) : TestGame(std::move(behaviours), 
               {R"(name="red")", [](int, int) { return kRed; }}});
     addAtlas(*this, "b", {{R"(name="green" opaque="true")", [](int, int) { return kGreen; }}});
     addAtlas(*this, "c", {{R"(name="halves" tile="true")", [](int x, int) { return x < 50 ? kRed : kGreen; }}});
+    addAtlas(*this, "d", {{R"(name="yellow")", [](int, int) { return kRed | kGreen; }}}, R"(on-demand="true")");
 }
 
 void PictureGame::show(std::string_view objects) {

@@ -5,6 +5,7 @@ import os
 import re
 import subprocess
 import tempfile
+import tomllib
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 from functools import partial
@@ -24,9 +25,14 @@ ATTRIBUTES = {
 }
 
 
+# A folder's own settings, beside its images, and the forms of their values.
+SETTINGS = "atlas.toml"
+FOLDER_SETTINGS = {"on_demand": bool}
+
+
 def is_image(name: str) -> bool:
-    """Whether an asset goes into an atlas instead of being shipped as it is."""
-    return name.startswith("images/") and name.endswith((".svg", ".png"))
+    """Whether an asset goes into an atlas, as an image or a folder's settings, instead of being shipped as it is."""
+    return name.startswith("images/") and (name.endswith((".svg", ".png")) or name.endswith(f"/{SETTINGS}"))
 
 
 def pack_all(images: Files, packer: Path, work: Path) -> Files:
@@ -38,9 +44,11 @@ def pack_all(images: Files, packer: Path, work: Path) -> Files:
     cache = raster_cache(work)
     files = {}
     for folder, paths in folders.items():
-        shown = [path for path in paths if not path.name.startswith("_")]
+        shown = [path for path in paths if not path.name.startswith("_") and path.name != SETTINGS]
+        settings = next((path for path in paths if path.name == SETTINGS), None)
         output = work / "atlases" / folder.replace("/", ".")
-        atlas = refreshed(output, [*paths, packer, Path(__file__)], partial(pack, shown, packer, cache))
+        fill = partial(pack, shown, folder_settings(settings), packer, cache)
+        atlas = refreshed(output, [*paths, packer, Path(__file__)], fill)
         files.update({f"{folder}/{name}": path for name, path in atlas.items()})
     return files
 
@@ -53,7 +61,23 @@ def raster_cache(work: Path) -> Path:
     return cache
 
 
-def pack(images: list[Path], packer: Path, cache: Path, output: Path) -> None:
+def folder_settings(path: Path | None) -> dict[str, str]:
+    """The settings of a folder, as attributes of its atlas."""
+    if path is None:
+        return {}
+    try:
+        settings = tomllib.loads(path.read_text(encoding="utf-8"))
+    except (tomllib.TOMLDecodeError, UnicodeDecodeError) as error:
+        raise ContentError(f"{path}: {error}") from error
+    for name, value in settings.items():
+        if name not in FOLDER_SETTINGS:
+            raise ContentError(f"{path}: there is no setting {name!r}")
+        if not isinstance(value, FOLDER_SETTINGS[name]):
+            raise ContentError(f"{path}: {name} must be a {FOLDER_SETTINGS[name].__name__}")
+    return {name.replace("_", "-"): str(value).lower() for name, value in settings.items()}
+
+
+def pack(images: list[Path], settings: dict[str, str], packer: Path, cache: Path, output: Path) -> None:
     """Writes one atlas into the output folder."""
     if not images:
         return
@@ -61,7 +85,7 @@ def pack(images: list[Path], packer: Path, cache: Path, output: Path) -> None:
     for path in images:
         if names.count(path.stem) > 1:
             raise ContentError(f"{path}: its folder has another image of the same name")
-    listing = ElementTree.Element("atlas")
+    listing = ElementTree.Element("atlas", settings)
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         listing.extend(list(pool.map(partial(image_entry, cache), images)))
     run([packer, output], images[0].parent, ElementTree.tostring(listing))
