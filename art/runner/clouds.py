@@ -36,7 +36,7 @@ def backdrops() -> None:
     strip(FOLDER + "far", 200, 620, tower, balloon("balloon", "#f7a8c8", "#fdf0f6"),
           *(use("tower", x, 450, size) for x, size in ((600, 1.4), (545, 1.05), (655, 1.1), (495, 0.8), (705, 0.75), (1380, 0.7), (1420, 0.9))),
           use("balloon", 130, 300, 0.5), use("balloon", 1080, 270, 0.4),
-          billows(rng, 462, 18, 50, "#fff3f8", "#f0d3f3", 630), billows(rng, 530, 14, 44, "#f6e2fa", "#d9c4f5", 630), scale=0.75)
+          billows(rng, 462, 18, 50, "#fff3f8", "#f0d3f3", 630), billows(rng, 530, 14, 44, "#f6e2fa", "#d9c4f5", 630), scale=0.6)
     island = define("island", path("M-96 0 Q-76 50 -44 56 Q-24 112 4 116 Q34 84 46 58 Q84 48 96 0Z", "#b79ad8"),
                     path("M20 0 Q30 60 4 116 Q34 84 46 58 Q84 48 96 0Z", "#9f86cf"), use("palm", -30, -4, 0.3), use("palm", 40, -4, 0.2, flip=True),
                     path("M-102 2 Q0 -30 102 2 Q96 22 72 14 Q52 30 30 16 Q4 32 -22 16 Q-48 30 -68 14 Q-96 24 -102 2Z", "#9fe3b4"),

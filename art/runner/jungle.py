@@ -26,7 +26,7 @@ def backdrops() -> None:
           band("sea", 400, 600, "#2aa9e0", "#3fd0e2", "#9af0e0"),
           *(use("cloud", x, 404, size, flip=x > 800) for x, size in ((130, 1.2), (330, 0.8), (820, 1.1), (1080, 0.7), (1380, 1.4))),
           volcano, hill(1130, 402, 170, 74, "url(#isle)"), hill(1250, 402, 110, 44, "url(#isle)"), hill(60, 402, 130, 40, "url(#isle)"),
-          box(-2, 400, PERIOD + 4, 230, "url(#sea)"), nature.glints(rng, 408, 560, 70, "#fff"), boat, scale=0.75)
+          box(-2, 400, PERIOD + 4, 230, "url(#sea)"), nature.glints(rng, 408, 560, 70, "#fff"), boat, scale=0.6)
 
     hut = group(line("M-30 0 V-34 M0 0 V-34 M30 0 V-34 M-48 -30 H48", "#a9835f", 6), box(-34, -72, 68, 42, "#e3c48e"),
                 box(-9, -60, 18, 28, "#a9835f", 8), path("M-56 -64 Q-20 -84 0 -116 Q20 -84 56 -64Z", "#edcb6b"),

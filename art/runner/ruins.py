@@ -47,7 +47,7 @@ def backdrops() -> None:
           use("temple", 660, 440, 1.1), use("temple", 1400, 440, 0.65), use("temple", 130, 440, 0.5),
           *(use("palm", x, 444, rng.uniform(0.2, 0.3), flip=x % 20 == 0) for x in (300, 350, 470, 860, 910, 1130, 1260, 1530)),
           billows(rng, 446, 3, 16, "#dd86a0", "#c8709e", 470), box(-2, 456, PERIOD + 4, 170, "url(#lake)"),
-          nature.glints(rng, 462, 570, 60, "#fff2c8"), scale=0.75)
+          nature.glints(rng, 462, 570, 60, "#fff2c8"), scale=0.6)
     arches = "M470 570 V400 H700 l14 16 l20 -4 l12 30 l18 10 V570Z " + " ".join(f"M{x} 570 V466 a28 28 0 0 1 56 0 V570Z" for x in (504, 590, 676))
     strip(FOLDER + "middle", 230, 720, band("cliff", 280, 580, "#a85c98", "#86509a"), band("fall", 280, 530, "#8fd8ea", "#e2ecfa"),
           nature.crown("crown", "#7aa8a0", "#5a8496"), nature.palm("palm", "#7a4a8e", "#5a7692", "#6a929a"),

@@ -11,6 +11,19 @@ namespace {
 constexpr float kFaintestAlpha = 0.5f / 255;
 constexpr float kFaintestMesh = 0.5f;
 
+/// Stretches depths from `nearest` to `farthest` (-1 to 1 in view) over the whole range, leaving the rest as it was.
+Mat4 depthSpreadOver(const Mat4& viewProjection, float nearest, float farthest) {
+    constexpr float kMargin = 1e-3f;  // Against rounding at the ends.
+    nearest = std::max(nearest - kMargin, -1.0f);
+    farthest = std::min(farthest + kMargin, 1.0f);
+    const float middle = (nearest + farthest) / 2;
+    const float half = std::max((farthest - nearest) / 2, kMargin);
+    Mat4 spread(1);
+    spread[2][2] = 1 / half;
+    spread[3][2] = -middle / half;
+    return spread * viewProjection;
+}
+
 }  // namespace
 
 void Painter::paint(const Stage& stage) {
@@ -55,9 +68,15 @@ void Painter::paintView(const Stage& stage, const View& view) {
 
     drawItems({items_.begin(), firstTested}, gpu::Depth::Ignore);
     if (meshes_.empty()) return;
+    // Depth is held at 16 bits, which a camera's whole range would spread too thin to tell a face from its outline.
+    Footprint tested;
+    for (const Footprint& footprint : meshes_) tested.include(footprint);
+    for (const Item& item : std::span(firstTested, firstInFront)) tested.include(item.footprint);
+    gpu::setViewProjection(depthSpreadOver(view.viewProjection, tested.nearest, tested.farthest));
     gpu::clearDepth();
     meshBatcher_.flush();
     drawItems({firstTested, firstInFront}, gpu::Depth::Test);
+    gpu::setViewProjection(view.viewProjection);
     drawItems({firstInFront, items_.end()}, gpu::Depth::Ignore);
 }
 

@@ -13,6 +13,11 @@ struct Footprint {
     float farthest = std::numeric_limits<float>::lowest();
 
     bool inView() const { return area.overlaps(kWholeScreen) && nearest <= 1 && farthest >= -1; }
+    void include(const Footprint& other) {
+        area.include(other.area);
+        nearest = std::min(nearest, other.nearest);
+        farthest = std::max(farthest, other.farthest);
+    }
 };
 
 /// What a camera sees in one frame.

@@ -90,6 +90,21 @@ TEST(Drawing, MeshesHideWhatIsBehindThemWhateverItsOrder) {
               "RG");
 }
 
+TEST(Drawing, MeshesLookTheSameWhateverTheCamerasDepthRange) {
+    // A face and its outline lie close together, which a coarse depth would confuse.
+    PictureGame game;
+    const auto frame = [&](float far) {
+        game.load(fmt::format(R"(<object tag="MainCamera" position="0 0 -20"><Camera size="2.2" far="{}"/></object>
+                                 <object model="monkey" position="0 -1.6" rotation="0 180 0"/>)",
+                              far));
+        return captureFrame().texels;
+    };
+    const std::vector<std::uint32_t> close = frame(40);
+    const std::vector<std::uint32_t> wide = frame(4000);
+    ASSERT_EQ(close.size(), wide.size());
+    EXPECT_EQ(std::ranges::mismatch(close, wide).in1, close.end());
+}
+
 TEST(Drawing, TintsMultiplyDownTheTree) {
     PictureGame game;
     game.show(R"(<object name="Popup"><Tint alpha="0.5"/>
