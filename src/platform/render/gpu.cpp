@@ -261,20 +261,25 @@ void writeRows(int first, int width, int count, const std::uint32_t* texels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, texelFormat(), GL_UNSIGNED_BYTE, texels);
 }
 
-unsigned createCoverageTexture(int width, int height, const std::uint8_t* coverage) {
+unsigned createCoverageTexture(int width, int height) {
     // A quarter of the memory of the same texture in four channels.
     const GLuint name = newTexture(false);
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared a band at a time, as a new texture holds whatever the device had there.
+    constexpr int kBandRows = 64;
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * kBandRows, 0);
+    for (int first = 0; first < height; first += kBandRows) {
+        writeCoverage(0, first, width, std::min(kBandRows, height - first), clear.data());
+    }
     return name;
 }
 
-void writeCoverageRows(int first, int width, int count, const std::uint8_t* coverage) {
+void writeCoverage(int x, int y, int width, int height, const std::uint8_t* coverage) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
 }
 
 }  // namespace platform::gpu

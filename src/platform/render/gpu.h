@@ -71,10 +71,10 @@ unsigned createTexture(int width, int height, const std::uint32_t* texels, bool 
 /// Replaces rows of the bound texture from `first` on; `texels` holds them, in the order of `texelFormat`.
 void writeRows(int first, int width, int count, const std::uint32_t* texels);
 
-/// A bilinear texture of a byte a texel, read as white multiplied by that alpha, left bound. `coverage` holds its rows.
-unsigned createCoverageTexture(int width, int height, const std::uint8_t* coverage);
+/// A transparent bilinear texture of a byte a texel, read as white multiplied by that alpha, left bound.
+unsigned createCoverageTexture(int width, int height);
 
-/// Replaces rows of the bound coverage texture, from `first` on; `coverage` holds them.
-void writeCoverageRows(int first, int width, int count, const std::uint8_t* coverage);
+/// Replaces a rectangle of the bound coverage texture, from its top left; `coverage` holds its rows.
+void writeCoverage(int x, int y, int width, int height, const std::uint8_t* coverage);
 
 }  // namespace platform::gpu

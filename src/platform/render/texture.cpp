@@ -134,7 +134,8 @@ CoverageTexture::CoverageTexture(int width, int height) : Texture(Source(), Wrap
 void CoverageTexture::reset(int width, int height) {
     width_ = width;
     height_ = height;
-    coverage_.assign(static_cast<std::size_t>(width) * height, 0);
+    pending_.clear();
+    written_ = false;
     resized_ = true;
 }
 
@@ -142,26 +143,22 @@ void CoverageTexture::write(int x, int y, int width, int height, std::span<const
     if (x < 0 || y < 0 || x + width > width_ || y + height > height_ || std::ssize(coverage) < width * height) {
         throw Error("the rectangle does not fit the texture");
     }
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(coverage.begin() + row * width, width, coverage_.begin() + (y + row) * width_ + x);
-    }
-    firstStaleRow_ = std::min(firstStaleRow_, y);
-    staleRowsEnd_ = std::max(staleRowsEnd_, y + height);
+    pending_.push_back({x, y, width, height, {coverage.begin(), coverage.begin() + width * height}});
 }
 
 void CoverageTexture::bind() {
     if (std::exchange(resized_, false)) release();
-    if (!resident()) {
-        adopt(gpu::createCoverageTexture(width_, height_, coverage_.data()), std::ssize(coverage_));
-    } else {
+    if (resident()) {
         Texture::bind();
-        if (firstStaleRow_ < staleRowsEnd_) {
-            gpu::writeCoverageRows(firstStaleRow_, width_, staleRowsEnd_ - firstStaleRow_,
-                                   &coverage_[static_cast<std::size_t>(firstStaleRow_) * width_]);
-        }
+    } else {
+        adopt(gpu::createCoverageTexture(width_, height_), static_cast<std::int64_t>(width_) * height_);
+        written_ = false;
     }
-    firstStaleRow_ = height_;
-    staleRowsEnd_ = 0;
+    for (const Patch& patch : pending_) {
+        gpu::writeCoverage(patch.x, patch.y, patch.width, patch.height, patch.coverage.data());
+    }
+    written_ = written_ || !pending_.empty();
+    pending_.clear();
 }
 
 }  // namespace platform

@@ -59,7 +59,7 @@ private:
 };
 
 /// A white texture whose alpha is written piece by piece, for glyphs. It starts transparent and keeps full detail.
-/// The device holds a byte a texel.
+/// Only the device holds it, at a byte a texel, so what was written is lost when the device lets go of it.
 class CoverageTexture : public Texture {
 public:
     CoverageTexture(int width, int height);
@@ -67,20 +67,28 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Replaces a rectangle, counted from the top left; `coverage` holds its rows, top first.
+    /// Replaces a rectangle, counted from the top left; `coverage` holds its rows, top first. It reaches the device at
+    /// the next `bind`.
     void write(int x, int y, int width, int height, std::span<const std::uint8_t> coverage);
 
     /// Makes everything transparent again, at a new size. While drawing, flush the batcher first.
     void reset(int width, int height);
 
+    /// Whether what was written went with the device's copy and has to be written again.
+    bool lost() const { return written_ && !resident(); }
+
     void bind() override;
 
 private:
+    struct Patch {
+        int x, y, width, height;
+        std::vector<std::uint8_t> coverage;
+    };
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> coverage_;
-    int firstStaleRow_ = 0;
-    int staleRowsEnd_ = 0;
+    std::vector<Patch> pending_;
+    bool written_ = false;  ///< Since the device's copy was made.
     bool resized_ = false;
 };
 

@@ -21,6 +21,8 @@ int GlyphAtlas::rasterSize(float pixelsPerEm) {
 }
 
 const std::optional<GlyphAtlas::Entry>& GlyphAtlas::find(const ShapedGlyph& glyph, int pixelsPerEm, Batcher& batcher) {
+    // The device's copy goes between scenes, and with it every glyph.
+    if (texture_.lost()) startAfresh();
     const std::tuple key{pixelsPerEm, glyph.index, glyph.face};
     if (const auto known = entries_.find(key); known != entries_.end()) return known->second;
 
@@ -31,9 +33,7 @@ const std::optional<GlyphAtlas::Entry>& GlyphAtlas::find(const ShapedGlyph& glyp
     std::optional<glm::ivec2> corner = allocate(size);
     if (!corner) {
         batcher.flush();
-        texture_.reset(kSide, kSide);
-        shelves_.clear();
-        entries_.clear();
+        startAfresh();
         corner = allocate(size).value();
     }
     texture_.write(corner->x + kMargin, corner->y + kMargin, bitmap.size.x, bitmap.size.y, bitmap.coverage);
@@ -42,6 +42,12 @@ const std::optional<GlyphAtlas::Entry>& GlyphAtlas::find(const ShapedGlyph& glyp
     const auto ems = [&](Vec2 pixels) { return pixels / static_cast<float>(pixelsPerEm); };
     const auto uv = [&](int x, int y) { return Vec2(corner->x + x, corner->y + y) / static_cast<float>(kSide); };
     return entries_[key] = Entry{{ems(bottomLeft), ems(bottomLeft + Vec2(size))}, {uv(0, size.y), uv(size.x, 0)}};
+}
+
+void GlyphAtlas::startAfresh() {
+    texture_.reset(kSide, kSide);
+    shelves_.clear();
+    entries_.clear();
 }
 
 std::optional<glm::ivec2> GlyphAtlas::allocate(glm::ivec2 size) {

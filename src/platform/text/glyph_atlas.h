@@ -12,7 +12,8 @@
 namespace platform {
 
 /// The one texture that all text is drawn from. A glyph is rasterised when it is first drawn at a size, so that it is
-/// crisp at any size and costs no more than a sprite. When the texture is full it starts afresh.
+/// crisp at any size and costs no more than a sprite. When the texture is full, or the device lets go of it, it starts
+/// afresh.
 class GlyphAtlas : public Service {
 public:
     struct Entry {
@@ -37,6 +38,7 @@ private:
     };
 
     std::optional<glm::ivec2> allocate(glm::ivec2 size);
+    void startAfresh();
 
     CoverageTexture texture_{kSide, kSide};
     std::vector<Shelf> shelves_;

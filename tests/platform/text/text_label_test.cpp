@@ -106,6 +106,20 @@ TEST(TextLabel, DrawsWithinItsBoundsInEveryScript) {
     }
 }
 
+TEST(TextLabel, DrawsAgainOnceTheDeviceHasLetGoOfItsGlyphs) {
+    PictureGame game;
+    const auto ink = [&] {
+        // A scene of its own each time, and the device's textures go with the last one.
+        game.show(R"(<object><TextLabel text="Level" font="FontHeavy" characterSize="2"/></object>)");
+        return inkOnScreen();
+    };
+    const Box2 first = ink();
+    ASSERT_FALSE(first.empty());
+    const Box2 again = ink();
+    EXPECT_EQ(again.min, first.min);
+    EXPECT_EQ(again.max, first.max);
+}
+
 TEST(TextLabel, AnOutlinedLabelInEveryScriptCostsOneDrawCall) {
     PictureGame game;
     const int overhead = game.drawCallsFor("");
