@@ -19,7 +19,7 @@ void main() {
     vec2 along = vec2(dot((c + d - a - b).rgb, kLuma), dot((a + c - b - d).rgb, kLuma));
     vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) + 0.08), -2.5, 2.5) * 0.35 * pixelSize;
     vec3 blurred = 0.5 * (texture(image, at + reach).rgb + texture(image, at - reach).rgb);
-    // Only meshes leave alpha below one; other pixels keep the sharp copy beneath.
+    // Only meshes leave alpha below one; other pixels keep what the frame has.
     float nearMesh = step(a.a + b.a + c.a + d.a, 3.8);
     result = vec4(blurred, 1.0) * nearMesh;
 }

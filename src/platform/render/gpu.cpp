@@ -25,15 +25,12 @@ ProgramSlot programs[] = {
     {"toon.vert", "toon.frag"},  {"flat.vert", "smooth_edges.frag"},
 };
 
-struct Canvas {
-    glm::ivec2 size{0};
-    GLuint color = 0;
-    GLuint depth = 0;
-    GLuint withoutDepth = 0;  ///< Framebuffers that share the colour.
-    GLuint withDepth = 0;
-};
+/// Pixels of the frame around an area of meshes that the edge smoothing reads, which reaches one and a half beyond.
+constexpr int kCopyMargin = 2;
 
-Canvas canvas;
+bool ready = false;
+glm::ivec2 frameSize{0};
+std::vector<GLuint> meshCopies;  ///< One for each area of meshes, each holding that area and its margin.
 Mat4 viewProjection{1};
 int calls = 0;
 
@@ -95,49 +92,75 @@ void setUp() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
-    glGenRenderbuffers(1, &canvas.depth);
-    glGenFramebuffers(1, &canvas.withoutDepth);
-    glGenFramebuffers(1, &canvas.withDepth);
-}
-
-void resizeCanvas(glm::ivec2 size) {
-    canvas.size = size;
-    glDeleteTextures(1, &canvas.color);
-    canvas.color = createTexture(size.x, size.y, nullptr, false);
-    glBindRenderbuffer(GL_RENDERBUFFER, canvas.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
-    for (GLuint framebuffer : {canvas.withoutDepth, canvas.withDepth}) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas.color, 0);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, canvas.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        fail("the graphics device cannot draw {}x{} pixels", size.x, size.y);
-    }
+    ready = true;
 }
 
 void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-void copyCanvas(Program program, bool blend, std::span<const Box2> areas) {
+GLuint newTexture(bool repeat) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return name;
+}
+
+/// Quads over `areas` of the screen that show `from` of the bound texture, both in clip space.
+void drawQuads(Program program, bool blend, std::span<const Box2> areas, std::span<const Box2> from) {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (const Box2& area : areas) {
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const Box2& area = areas[index];
+        const Box2& source = from[index];
         for (std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(vertices.size() + corner);
-        for (float y : {area.min.y, area.max.y}) {
-            for (float x : {area.min.x, area.max.x}) vertices.push_back({{x, y, 0}, {(x + 1) / 2, (y + 1) / 2}, 0});
+        for (const int top : {0, 1}) {
+            for (const int right : {0, 1}) {
+                const Vec2 at(right ? area.max.x : area.min.x, top ? area.max.y : area.min.y);
+                const Vec2 uv(right ? source.max.x : source.min.x, top ? source.max.y : source.min.y);
+                vertices.push_back({{at, 0}, (uv + 1.0f) / 2.0f, 0});
+            }
         }
     }
     setVertices(vertices);
     draw(program, blend, indices);
 }
 
+/// The whole pixels that an area of the screen touches, in clip space.
+Box2 toWholePixels(const Box2& area) {
+    const Vec2 size(frameSize);
+    const Vec2 low = glm::max(glm::floor((area.min + 1.0f) / 2.0f * size), Vec2(0));
+    const Vec2 high = glm::min(glm::ceil((area.max + 1.0f) / 2.0f * size), size);
+    return {low / size * 2.0f - 1.0f, high / size * 2.0f - 1.0f};
+}
+
+/// Where an area of the frame went in a texture of its own, with the margin that lies on screen. Beyond the screen's
+/// edge the texture repeats its own edge, as the frame would.
+struct Copy {
+    Box2 area;       ///< In the texture's clip space.
+    Vec2 pixelSize;  ///< Of the texture, in its texture coordinates.
+};
+
+Copy copyOut(const Box2& area) {
+    const glm::ivec2 low = glm::round((area.min + 1.0f) / 2.0f * Vec2(frameSize));
+    const glm::ivec2 high = glm::round((area.max + 1.0f) / 2.0f * Vec2(frameSize));
+    const glm::ivec2 from = glm::max(low - kCopyMargin, 0);
+    const glm::ivec2 to = glm::min(high + kCopyMargin, frameSize);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, from.x, from.y, to.x - from.x, to.y - from.y, 0);
+    const Vec2 size(to - from);
+    return {{Vec2(low - from) / size * 2.0f - 1.0f, Vec2(high - from) / size * 2.0f - 1.0f}, 1.0f / size};
+}
+
 }  // namespace
 
 void beginFrame(glm::ivec2 size) {
-    if (!canvas.depth) setUp();
-    if (canvas.size != size) resizeCanvas(size);
+    if (!ready) setUp();
+    frameSize = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     calls = 0;
 }
@@ -154,7 +177,6 @@ void clearDepth() {
 }
 
 void setDepth(Depth depth) {
-    glBindFramebuffer(GL_FRAMEBUFFER, depth == Depth::Ignore ? canvas.withoutDepth : canvas.withDepth);
     setEnabled(GL_DEPTH_TEST, depth != Depth::Ignore);
     setEnabled(GL_CULL_FACE, depth == Depth::Write);
     glDepthMask(depth == Depth::Write);
@@ -178,21 +200,29 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
 }
 
 void endFrame(std::span<const Box2> meshAreas) {
-    setDepth(Depth::Ignore);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindTexture(GL_TEXTURE_2D, canvas.color);
-    setViewProjection(Mat4(1));
-    // A quad costs the software rasteriser a fifth of what glBlitFramebuffer does.
-    copyCanvas(Program::Plain, false, {&kWholeScreen, 1});
     if (meshAreas.empty()) return;
-    const Vec2 pixelSize = 1.0f / Vec2(canvas.size);
-    glUniform2fv(glGetUniformLocation(use(Program::SmoothEdges).name, "pixelSize"), 1, glm::value_ptr(pixelSize));
-    copyCanvas(Program::SmoothEdges, true, meshAreas);
+    setDepth(Depth::Ignore);
+    setViewProjection(Mat4(1));
+    while (meshCopies.size() < meshAreas.size()) meshCopies.push_back(newTexture(false));
+    const GLint pixelSize = glGetUniformLocation(use(Program::SmoothEdges).name, "pixelSize");
+    // Each area is copied out before any is drawn over, as smoothing one would change what another reads.
+    std::vector<Box2> areas;
+    std::vector<Copy> copies;
+    for (std::size_t index = 0; index < meshAreas.size(); ++index) {
+        areas.push_back(toWholePixels(meshAreas[index]));
+        glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
+        copies.push_back(copyOut(areas.back()));
+    }
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
+        glUniform2fv(pixelSize, 1, glm::value_ptr(copies[index].pixelSize));
+        drawQuads(Program::SmoothEdges, true, {&areas[index], 1}, {&copies[index].area, 1});
+    }
 }
 
 Pixels readFrame() {
-    const int width = canvas.size.x;
-    const int height = canvas.size.y;
+    const int width = frameSize.x;
+    const int height = frameSize.y;
     Pixels frame{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.texels.data());
     const auto row = [&](int y) { return frame.texels.begin() + y * width; };
@@ -206,16 +236,18 @@ void finish() {
 }
 
 void letGoOfPastFrames() {
-    if (!canvas.depth) return;
+    if (!ready) return;
     // The software rasteriser lets go of a frame's textures only when it reuses the frame's slot for another, and it
     // keeps several slots. Empty draws, each flushed on its own, cycle through them.
     constexpr int kEmptyFrames = 8;
     const Box2 nothing{{0, 0}, {0, 0}};
+    glDeleteTextures(static_cast<GLsizei>(meshCopies.size()), meshCopies.data());
+    meshCopies.clear();
     setDepth(Depth::Ignore);
     glBindTexture(GL_TEXTURE_2D, 0);
     setViewProjection(Mat4(1));
     for (int frame = 0; frame < kEmptyFrames; ++frame) {
-        copyCanvas(Program::Solid, false, {&nothing, 1});
+        drawQuads(Program::Solid, false, {&nothing, 1}, {&nothing, 1});
         glFlush();
     }
     glFinish();
@@ -234,21 +266,6 @@ unsigned texelFormat() {
     static const bool software = deviceName().starts_with("llvmpipe");
     return software ? kBgra : GL_RGBA;
 }
-
-namespace {
-
-GLuint newTexture(bool repeat) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
-    return name;
-}
-
-}  // namespace
 
 unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat) {
     const GLuint name = newTexture(repeat);

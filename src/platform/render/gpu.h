@@ -10,8 +10,8 @@
 
 /// The few things that are asked of OpenGL ES. All of them need a current context.
 ///
-/// A frame is drawn into a canvas of our own and then copied to the window. The canvas can be used with or without its
-/// depth buffer, which matters because the software rasteriser is two to three times as fast with none attached.
+/// A frame is drawn straight into the window's buffer, whose depth is read only where depth is asked for. Meshes
+/// leave their pixels' alpha below one, which tells the edge smoothing at the frame's end where they are.
 namespace platform::gpu {
 
 struct Vertex {
@@ -28,7 +28,7 @@ inline std::uint32_t packColor(Vec3 rgb, float alpha) {
 enum class Program { Solid, Plain, Tinted, Toon, SmoothEdges };
 enum class Depth { Ignore, Test, Write };
 
-/// Starts a frame on a canvas of this many pixels. Its contents are undefined.
+/// Starts a frame in the window's buffer, of this many pixels. Its contents are undefined.
 void beginFrame(glm::ivec2 size);
 
 void clearColor(Vec3 color);
@@ -43,7 +43,7 @@ void setVertices(std::span<const Vertex> vertices);
 /// Draws triangles with the texture that was bound last. Colours are multiplied by their alpha.
 void draw(Program program, bool blend, std::span<const std::uint32_t> indices);
 
-/// Copies the canvas to the window, smoothing the edges of meshes within `meshAreas` (clip space, -1 to 1).
+/// Smooths the edges of meshes within `meshAreas` (clip space, -1 to 1), each copied out first.
 void endFrame(std::span<const Box2> meshAreas);
 
 /// The frame that `endFrame` last gave the window, before it is presented.
@@ -53,7 +53,7 @@ Pixels readFrame();
 void finish();
 
 /// Has the device let go of the deleted textures that past frames used, which it would otherwise hold beside the next
-/// scene's. Leaves the canvas as it was.
+/// scene's. Leaves the frame as it was.
 void letGoOfPastFrames();
 
 /// Calls of `draw` since the frame began.

@@ -44,7 +44,8 @@ void startVideo(bool headless) {
         {SDL_GL_RED_SIZE, 8},
         {SDL_GL_GREEN_SIZE, 8},
         {SDL_GL_BLUE_SIZE, 8},
-        {SDL_GL_DEPTH_SIZE, 0},  // The canvas has its own.
+        {SDL_GL_ALPHA_SIZE, 8},  // Marks the meshes' pixels for the smoothing of their edges.
+        {SDL_GL_DEPTH_SIZE, 16},
     };
     for (const auto& [attribute, value] : kAttributes) SDL_GL_SetAttribute(attribute, value);
 }
@@ -53,8 +54,16 @@ void createWindow(const GameOptions& options) {
     Uint32 flags =
         SDL_WINDOW_OPENGL | (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* created = SDL_CreateWindow("Corvella", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.screenSize.x, options.screenSize.y, flags);
+    const auto open = [&] {
+        return SDL_CreateWindow("Corvella", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.screenSize.x,
+                                options.screenSize.y, flags);
+    };
+    SDL_Window* created = open();
+    if (!created) {
+        // A display that offers no alpha goes without the smoothing of mesh edges.
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        created = open();
+    }
     if (created && !context) context = SDL_GL_CreateContext(created);
     if (!created || !context || SDL_GL_MakeCurrent(created, context) != 0) {
         fail("OpenGL ES 3 is not available ({})", SDL_GetError());
