@@ -130,12 +130,21 @@ void drawQuads(Program program, bool blend, std::span<const Box2> areas, std::sp
     draw(program, blend, indices);
 }
 
-/// The whole pixels that an area of the screen touches, in clip space.
-Box2 toWholePixels(const Box2& area) {
+/// Whole pixels of the frame, counted from its bottom left.
+struct PixelBox {
+    glm::ivec2 low, high;
+};
+
+/// The pixels that an area of the screen touches.
+PixelBox wholePixelsOf(const Box2& area) {
     const Vec2 size(frameSize);
-    const Vec2 low = glm::max(glm::floor((area.min + 1.0f) / 2.0f * size), Vec2(0));
-    const Vec2 high = glm::min(glm::ceil((area.max + 1.0f) / 2.0f * size), size);
-    return {low / size * 2.0f - 1.0f, high / size * 2.0f - 1.0f};
+    return {glm::max(glm::ivec2(glm::floor((area.min + 1.0f) / 2.0f * size)), 0),
+            glm::min(glm::ivec2(glm::ceil((area.max + 1.0f) / 2.0f * size)), frameSize)};
+}
+
+/// Pixels of a surface of `size` in its clip space.
+Box2 toClip(const PixelBox& box, glm::ivec2 size) {
+    return {Vec2(box.low) / Vec2(size) * 2.0f - 1.0f, Vec2(box.high) / Vec2(size) * 2.0f - 1.0f};
 }
 
 /// Where an area of the frame went in a texture of its own, with the margin that lies on screen. Beyond the screen's
@@ -145,14 +154,12 @@ struct Copy {
     Vec2 pixelSize;  ///< Of the texture, in its texture coordinates.
 };
 
-Copy copyOut(const Box2& area) {
-    const glm::ivec2 low = glm::round((area.min + 1.0f) / 2.0f * Vec2(frameSize));
-    const glm::ivec2 high = glm::round((area.max + 1.0f) / 2.0f * Vec2(frameSize));
-    const glm::ivec2 from = glm::max(low - kCopyMargin, 0);
-    const glm::ivec2 to = glm::min(high + kCopyMargin, frameSize);
+/// Into the bound texture.
+Copy copyOut(const PixelBox& area) {
+    const glm::ivec2 from = glm::max(area.low - kCopyMargin, 0);
+    const glm::ivec2 to = glm::min(area.high + kCopyMargin, frameSize);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, from.x, from.y, to.x - from.x, to.y - from.y, 0);
-    const Vec2 size(to - from);
-    return {{Vec2(low - from) / size * 2.0f - 1.0f, Vec2(high - from) / size * 2.0f - 1.0f}, 1.0f / size};
+    return {toClip({area.low - from, area.high - from}, to - from), 1.0f / Vec2(to - from)};
 }
 
 }  // namespace
@@ -209,9 +216,10 @@ void endFrame(std::span<const Box2> meshAreas) {
     std::vector<Box2> areas;
     std::vector<Copy> copies;
     for (std::size_t index = 0; index < meshAreas.size(); ++index) {
-        areas.push_back(toWholePixels(meshAreas[index]));
+        const PixelBox pixels = wholePixelsOf(meshAreas[index]);
+        areas.push_back(toClip(pixels, frameSize));
         glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
-        copies.push_back(copyOut(areas.back()));
+        copies.push_back(copyOut(pixels));
     }
     for (std::size_t index = 0; index < areas.size(); ++index) {
         glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
