@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/storage/binary_records.h"
+
 // The numbers that the .NET binary format uses for its records and types, as far as the game's records need them.
 namespace platform::record_codes {
 
@@ -30,6 +32,30 @@ enum Primitive : std::uint8_t {
     kInt32 = 8,
     kSingle = 11,
 };
+
+/// How a class record describes a member of the kind.
+constexpr Binary binaryType(RecordMemberKind kind) {
+    switch (kind) {
+        case RecordMemberKind::Text:
+            return kString;
+        case RecordMemberKind::Enumeration:
+            return kClass;
+        default:
+            return kPrimitive;
+    }
+}
+
+/// The primitive of a member that is neither text nor an enumeration.
+constexpr Primitive primitiveType(RecordMemberKind kind) {
+    switch (kind) {
+        case RecordMemberKind::Boolean:
+            return kBoolean;
+        case RecordMemberKind::Single:
+            return kSingle;
+        default:
+            return kInt32;
+    }
+}
 
 inline constexpr std::int32_t kRootId = 1;
 inline constexpr std::int32_t kLibraryId = 2;

@@ -115,9 +115,7 @@ private:
         for (const RecordMember& member : layout_.members) in_.expect(member.name, "member name");
         for (const RecordMember& member : layout_.members) {
             const std::uint8_t type = in_.byte("member type");
-            const Binary expected = member.kind == RecordMemberKind::Text          ? kString
-                                    : member.kind == RecordMemberKind::Enumeration ? kClass
-                                                                                   : kPrimitive;
+            const Binary expected = binaryType(member.kind);
             if (type != expected) in_.reject(fmt::format("{} is of the kind {}, not {}", member.name, type, +expected));
         }
         for (const RecordMember& member : layout_.members) {
@@ -127,9 +125,7 @@ private:
                 in_.expect(libraryId_, in_.int32("enumeration's library id"), "enumeration's library id");
                 continue;
             }
-            const Primitive expected = member.kind == RecordMemberKind::Boolean  ? kBoolean
-                                       : member.kind == RecordMemberKind::Single ? kSingle
-                                                                                 : kInt32;
+            const Primitive expected = primitiveType(member.kind);
             const std::uint8_t type = in_.byte("primitive type");
             if (type != expected)
                 in_.reject(fmt::format("{} is of the primitive {}, not {}", member.name, type, +expected));
@@ -168,6 +164,9 @@ private:
     /// pointing at that first.
     std::int32_t readEnumeration(const RecordMember& member) {
         const std::uint8_t record = in_.byte(member.name);
+        if (record != kClassWithMembersAndTypes && record != kClassWithId) {
+            in_.reject(fmt::format("{} holds no enumeration value of its own", member.name));
+        }
         const std::int32_t id = newId(in_.int32(member.name));
         if (record == kClassWithMembersAndTypes) {
             in_.expect(member.enumeration, "enumeration's class name");
@@ -180,14 +179,12 @@ private:
                 in_.reject(fmt::format("the enumeration {} is not a 32-bit integer", member.enumeration));
             }
             in_.expect(libraryId_, in_.int32("enumeration's library id"), "enumeration's library id");
-        } else if (record == kClassWithId) {
+        } else {
             const auto first = described_.find(member.enumeration);
             const std::int32_t metadata = in_.int32("enumeration's class id");
             if (first == described_.end() || first->second != metadata) {
                 in_.reject(fmt::format("{} points at {}, which is no {}", member.name, metadata, member.enumeration));
             }
-        } else {
-            in_.reject(fmt::format("{} holds no enumeration value of its own", member.name));
         }
         return in_.int32(member.name);
     }

@@ -33,28 +33,6 @@ private:
     std::string bytes_;
 };
 
-Binary binaryType(RecordMemberKind kind) {
-    switch (kind) {
-        case RecordMemberKind::Text:
-            return kString;
-        case RecordMemberKind::Enumeration:
-            return kClass;
-        default:
-            return kPrimitive;
-    }
-}
-
-Primitive primitiveType(RecordMemberKind kind) {
-    switch (kind) {
-        case RecordMemberKind::Boolean:
-            return kBoolean;
-        case RecordMemberKind::Single:
-            return kSingle;
-        default:
-            return kInt32;
-    }
-}
-
 /// The index of the variant alternative that a member of the kind holds.
 std::size_t valueIndex(RecordMemberKind kind) {
     switch (kind) {
