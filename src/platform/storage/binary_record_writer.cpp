@@ -10,6 +10,7 @@ namespace {
 
 using namespace record_codes;
 
+/// Appends the little-endian numbers and length-prefixed texts of the format.
 class RecordWriter {
 public:
     void byte(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
