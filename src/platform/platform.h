@@ -33,6 +33,7 @@
 #include "platform/scene/event_list.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
+#include "platform/storage/binary_records.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
