@@ -11,6 +11,7 @@ from toolkit.mesh import Mesh, join
 # In the game's axes: from the upper left front, as seen by a camera that follows the hero along +x.
 TOWARDS_SUN = Vector((-0.45, 0.8, 0.4)).normalized()
 SHADE = Vector((0.8, 0.74, 0.84))  # What full shade leaves of each colour: a little cooler, as in the toon shader.
+SHADOW = 0.35  # What a shadow leaves of the sun's light: enough to keep shaded road as bright as the game's shade.
 SOFTNESS = 0.35  # The light's edge is this wide, in the cosine of the sun's angle.
 OCCLUSION = 0.5  # What a fully enclosed corner loses.
 REACH = 5.0  # Ambient occlusion looks this far.
@@ -35,7 +36,7 @@ def light_at(tree: BVHTree, position: Vector, normal: Vector, rays: list[Vector]
     facing = normal.dot(TOWARDS_SUN)
     sun = min(1.0, max(0.0, facing / SOFTNESS + 0.5))
     if sun > 0 and tree.ray_cast(start, TOWARDS_SUN, 400)[0] is not None:
-        sun = 0.0
+        sun *= SHADOW
     turn = normal.to_track_quat("Z", "Y")
     hits = [tree.ray_cast(start, turn @ ray, REACH)[3] for ray in rays]
     enclosed = sum(1 - distance / REACH for distance in hits if distance is not None) / len(rays)

@@ -87,8 +87,8 @@ def post(island: Island) -> Mesh:
     """A striped post with a ball on top, standing on the origin."""
     neck = POST_HEIGHT - 0.3
     stem = lathe([(0, 0), (0.45, 0), (0.4, 0.8), (0.36, 1.6), (0.34, 2.4), (0.3, neck), (0, neck)],
-                 bands("#ffffff", island.accent, "#ffffff", island.accent, "#ffffff", island.accent), sides=10)
-    return stem + ball((0, POST_HEIGHT, 0), 0.55, island.accent, 10)
+                 bands("#ffffff", island.accent, "#ffffff", island.accent, "#ffffff", island.accent), sides=8)
+    return stem + ball((0, POST_HEIGHT, 0), 0.55, island.accent, 8)
 
 
 def build(island: Island) -> Model:

@@ -68,6 +68,10 @@ def ride(course: Model, island: Island, folder: Path, shapes: dict[str, tuple[in
     sky = pictures.add("Sky", backdrop.pop("Sky"))
     for name, mesh in backdrop.items():
         pictures.add(name, mesh, SCENERY_OUTLINE.get(name, 0.0), showcase.MIDDLE)
+    if not only:
+        eye = showcase.MIDDLE + Vector((-420, 260, -330))
+        sky.location = pictures.blender_point(eye)
+        pictures.shoot(folder / f"{course.name}_{island.name}_overview.png", eye, showcase.MIDDLE, SIZES["16x9"], 40)
     for caption, frame in showcase.viewpoints():
         if only and caption not in only:
             continue
