@@ -45,9 +45,9 @@ def light_at(tree: BVHTree, position: Vector, normal: Vector, rays: list[Vector]
     return tone
 
 
-def baked(meshes: list[Mesh], shading: list[Mesh] = ()) -> list[Mesh]:
-    """The meshes with their light as tints; `shading` adds things that cast shadows but get no light here."""
-    tree = tree_of([*meshes, *shading])
+def baked(meshes: list[Mesh]) -> list[Mesh]:
+    """The meshes with their light as tints, each shading the others."""
+    tree = tree_of(meshes)
     rays = hemisphere()
     result = []
     for mesh in meshes:
@@ -55,9 +55,3 @@ def baked(meshes: list[Mesh], shading: list[Mesh] = ()) -> list[Mesh]:
         result.append(Mesh(vertices, mesh.faces))
     return result
 
-
-def gradient(mesh: Mesh, tint: callable) -> Mesh:
-    """Tints each vertex by a function of its position, on top of any light already baked in."""
-    vertices = [replace(v, tint=tuple(a * b for a, b in zip(v.tint or (1, 1, 1), tint(v.position))))
-                for v in mesh.vertices]
-    return Mesh(vertices, mesh.faces)

@@ -1,6 +1,6 @@
 """The course kit: every road piece once, each with a simpler copy for physics, and the walls, posts and platform that
 stand on them."""
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from mathutils import Matrix, Vector
 
@@ -30,7 +30,7 @@ class Piece:
     name: str
     mesh: Mesh
     collision: Mesh | None = None
-    at: Vector = Vector()
+    at: Vector = field(default_factory=Vector)
 
 
 def road_piece(name: str, frames: list[Frame], island: Island, cap_start: bool = False,
@@ -45,17 +45,16 @@ def mirrored(mesh: Mesh) -> Mesh:
     return mesh.placed(scale=(-1, 1, 1))
 
 
-def part(piece: Piece, extras: dict | None = None) -> Part:
+def part(piece: Piece) -> Part:
     """A node that draws the piece with its baked light, and holds its collision copy as a hidden child."""
     child = Part(f"{piece.name}_collision", mirrored(piece.collision), hidden=True) if piece.collision else None
     at = (-piece.at.x, piece.at.y, piece.at.z)
-    return Part(piece.name, mirrored(piece.mesh), at=at, child=child, extras=extras or BAKED)
+    return Part(piece.name, mirrored(piece.mesh), at=at, child=child, extras=BAKED)
 
 
-def lit(pieces_: list[Piece], shading: list[Mesh] = ()) -> list[Piece]:
+def lit(pieces_: list[Piece]) -> list[Piece]:
     """Bakes the light of the pieces as they stand together."""
-    placed = [piece.mesh.placed(piece.at) for piece in pieces_]
-    meshes = baked(placed, shading)
+    meshes = baked([piece.mesh.placed(piece.at) for piece in pieces_])
     return [Piece(piece.name, mesh.placed(-piece.at), piece.collision, piece.at)
             for piece, mesh in zip(pieces_, meshes)]
 

@@ -35,6 +35,8 @@ def main() -> None:
         print(f"{folder}/{name}.glb: {path.stat().st_size // 1024} KiB, triangles:",
               ", ".join(f"{leaf.name} {len(leaf.mesh.faces)}"
                         for part in model.parts for leaf in (part, part.child) if leaf and leaf.mesh))
+        if name == "showcase":
+            print("pieces start at", ", ".join(f"{piece} {at}" for piece, at in showcase.landmarks().items()))
         if options.preview:
             previews.draw(name, model, options.preview)
 

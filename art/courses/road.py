@@ -77,7 +77,7 @@ def colour_of(kind: str, island: Island, distance: float) -> str:
     return {"rim": island.rim, "earth": island.earth, "under": island.under}[kind]
 
 
-Ring = list[tuple[Vector, Vector, str, float]]  # Points: where, outwards, kind of surface, distance round from the top.
+Ring = list[tuple[Vector, str, float]]  # Points: where, the kind of surface, how far round from the top.
 
 
 def sweep(frames: list[Frame], island: Island, cap_start: bool = False, cap_end: bool = False,
@@ -92,11 +92,11 @@ def sweep(frames: list[Frame], island: Island, cap_start: bool = False, cap_end:
     count = len(rings[0][1])
     points = [point for _, ring in rings for point, *_ in ring]
     faces = []
-    for r, ((frame, ring), (_, _)) in enumerate(zip(rings, rings[1:])):
+    for r, (frame, ring) in enumerate(rings[:-1]):
         for j in range(count):
             k = (j + 1) % count
             a, b, c, d = r * count + j, r * count + k, (r + 1) * count + k, (r + 1) * count + j
-            kind = max(ring[j], ring[k], key=lambda point: point[3])[2]
+            kind = max(ring[j], ring[k], key=lambda point: point[2])[1]
             colour = colour_of(kind, island, frame.distance)
             # With the side being ahead x up, an outline that runs anticlockwise turns these outwards.
             faces += [Face((a, c, b), colour), Face((a, d, c), colour)]
@@ -116,14 +116,11 @@ def frame_ring(frame: Frame, keep: list[int] | None, inset: float = 0, shift: fl
     ring = []
     for i in keep if keep is not None else range(len(section)):
         x, y, kind = section[i]
-        before, after = section[i - 1], section[(i + 1) % len(section)]
-        # Outward, as the outline runs anticlockwise.
-        normal = Vector((after[1] - before[1], before[0] - after[0])).normalized()
         if inset:  # Towards the middle, which keeps the points in order where the outline turns sharply.
             inwards = (Vector((0, -frame.depth / 2)) - Vector((x, y))).normalized()
             x, y = x + inwards.x * inset, y + inwards.y * inset
         point = frame.at + frame.side * x + frame.up * y + frame.ahead * shift
-        ring.append((point, frame.side * normal.x + frame.up * normal.y, kind, abs(i - len(section) / 2)))
+        ring.append((point, kind, abs(i - len(section) / 2)))
     return ring
 
 

@@ -2,10 +2,10 @@
 from mathutils import Matrix, Vector
 
 import pieces
-from islands import FIRST, Island
 from checks import check
+from islands import FIRST, Island
 from kit import COLLISION_POINTS, Piece, lit, mirrored, part, platform, post, wall
-from road import HALF_WIDTH, sweep
+from road import HALF_WIDTH, Frame, sweep
 from toolkit.mesh import join
 from toolkit.rig import Model, Part
 
@@ -29,7 +29,7 @@ STRETCH = [
 PIT = 36  # The gap that the moving platform crosses, from the road's end to the finish.
 FINISH = 30
 POST_SPACING = 15  # Along the gates' stretch, on both sides.
-POST_INSET = 0.9  # From the top's edge.
+EDGE_INSET = 0.9  # From the top's edge to the posts' and walls' middles.
 CREST_WALLS = 2  # Walls along each side of the crest.
 MIDDLE = Vector((352, 0, 22))  # Where the scenery's rings are centred.
 
@@ -57,10 +57,10 @@ def build(island: Island = FIRST) -> Model:
     nodes.append(Piece("Finish", sweep(finish_frames, island, True, True)))
 
     gates = dict(placed)["Gates"]
-    posts = [post(island).placed(frame.at + frame.side * side * (HALF_WIDTH - POST_INSET))
+    posts = [post(island).placed(frame.at + frame.side * side * (HALF_WIDTH - EDGE_INSET))
              for frame in gates[::POST_SPACING // 3] for side in (-1, 1)]
     crest = dict(placed)["Crest"][0]
-    walls = [wall(island).placed(crest.at + Vector((12 * i, 0, side * (HALF_WIDTH - POST_INSET))))
+    walls = [wall(island).placed(crest.at + Vector((12 * i, 0, side * (HALF_WIDTH - EDGE_INSET))))
              for i in range(CREST_WALLS) for side in (-1, 1)]
     nodes += [Piece("Posts", join(posts)), Piece("Walls", join(walls))]
 
@@ -77,7 +77,7 @@ def build(island: Island = FIRST) -> Model:
 
 
 def landmarks() -> dict[str, tuple[float, ...]]:
-    """Where things start along the course, for the README and the scene: the first ring of each piece."""
+    """Where the pieces start, to be given in the README: the middle of each one's first ring, and of the pit's ends."""
     marks = {name: tuple(round(c, 2) for c in frames[0].at) for name, frames in stretch()}
     end = stretch()[-1][1][-1].at
     marks["Pit"] = tuple(round(c, 2) for c in end)
@@ -85,7 +85,7 @@ def landmarks() -> dict[str, tuple[float, ...]]:
     return marks
 
 
-def viewpoints() -> list[tuple[str, object]]:
+def viewpoints() -> list[tuple[str, Frame]]:
     """Frames of the road to look ahead from, when judging the course as a player."""
     pieces_ = dict(stretch())
     return [("start", pieces_["Start"][3]), ("climb", pieces_["SlopeUp"][10]), ("curve", pieces_["CurveLeft"][6]),
