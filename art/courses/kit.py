@@ -1,6 +1,6 @@
 """The course kit: every road piece once, each with a simpler copy for physics, and the walls, posts and platform that
 stand on them."""
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from mathutils import Matrix, Vector
 
@@ -18,6 +18,7 @@ COLLISION_POINTS = [0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 
 BAKED = {"lit": False}  # The game draws these with the light in their colours.
 KIT_SPACING = 40  # Between the pieces' origins along z, so that the whole kit can be looked at at once.
 PLATFORM_SIZE = 12
+PLATFORM_DEPTH = 2.5
 WALL_SIZE = (12, 1.6, 1.0)  # Length, height and thickness.
 WALL_BLOCKS = 3
 POST_HEIGHT = 3.2
@@ -63,7 +64,7 @@ def platform(island: Island) -> Piece:
     """A floating island of road, centred on the middle of its top, with a rock hanging under it."""
     half = PLATFORM_SIZE / 2
     frames = [frame.moved(Matrix.Translation((-half, 0, 0))) for frame in pieces.straight(PLATFORM_SIZE)]
-    frames = pieces.lengthened(frames, 2.5)
+    frames = [replace(frame, depth=PLATFORM_DEPTH) for frame in frames]
     rock = lathe([(0, -9), (1.6, -7.5), (3.4, -5.2), (4.8, -3.2), (5.2, -2.2), (0, -2.2)],
                  bands(island.under, island.under, island.earth), sides=12)
     road = sweep(frames, island, True, True)
@@ -98,7 +99,7 @@ def build(island: Island) -> Model:
         road_piece("BankedCurve", pieces.banked_curve(90, 30, 25), island),
         road_piece("Loop", pieces.loop(15, 16), island),
         road_piece("HalfPipe", pieces.half_pipe(48, 12), island),
-        road_piece("Ramp", pieces.lengthened(pieces.ramp(12, 3), 6), island, cap_end=True),
+        road_piece("Ramp", pieces.deepened(pieces.ramp(12, 3), 6), island, cap_end=True),
         road_piece("PitEdge", pieces.straight(6), island, cap_end=True),
         platform(island),
         Piece("Wall", wall(island)),

@@ -6,7 +6,7 @@ from typing import Callable
 
 from mathutils import Matrix, Quaternion, Vector
 
-from road import Frame
+from road import DEPTH, Frame
 
 UP = Vector((0, 1, 0))
 RING_SPACING = 3.0  # Along straight road; curves get a ring for every few degrees instead.
@@ -111,6 +111,8 @@ def chain(*pieces: list[Frame]) -> list[Frame]:
     return frames
 
 
-def lengthened(frames: list[Frame], depth: float) -> list[Frame]:
-    """The same frames with a deeper side, for road that stands high above what is under it."""
-    return [replace(frame, depth=depth) for frame in frames]
+def deepened(frames: list[Frame], depth: float) -> list[Frame]:
+    """The same frames with sides that grow from the usual depth to `depth`, for road that climbs away from what is
+    under it; the first ring stays as every piece's is."""
+    last = frames[-1].distance or 1
+    return [replace(frame, depth=DEPTH + (depth - DEPTH) * frame.distance / last) for frame in frames]

@@ -43,7 +43,7 @@ def sheet(cells: list[tuple[str, Path]], columns: int, path: Path) -> None:
 
 
 def kit_sheet(model: Model, folder: Path) -> None:
-    """Each piece from above its front left, against a plain backdrop."""
+    """Each piece from above its front left and from above its back right, against a plain backdrop."""
     cells = []
     for name, mesh in in_game_axes(model):
         pictures.reset()
@@ -51,10 +51,10 @@ def kit_sheet(model: Model, folder: Path) -> None:
         low = Vector([min(v.position[i] for v in mesh.vertices) for i in range(3)])
         high = Vector([max(v.position[i] for v in mesh.vertices) for i in range(3)])
         centre, size = (low + high) / 2, (high - low).length
-        eye = centre + Vector((-0.55, 0.5, 0.75)).normalized() * size * 1.25
-        cells.append((name, folder / f"kit_{name}.png"))
-        pictures.shoot(cells[-1][1], eye, centre, (420, 320), 55)
-    sheet(cells, 4, folder / "kit.png")
+        for side, way in (("front", Vector((-0.55, 0.5, 0.75))), ("back", Vector((0.6, 0.45, -0.7)))):
+            cells.append((f"{name} {side}", folder / f"kit_{name}_{side}.png"))
+            pictures.shoot(cells[-1][1], centre + way.normalized() * size * 1.3, centre, (420, 320), 55)
+    sheet(cells, 6, folder / "kit.png")
 
 
 def ride(course: Model, island: Island, folder: Path, shapes: dict[str, tuple[int, int]] = SIZES,
