@@ -103,21 +103,31 @@ bool Playback::run(float clipStep, float step) {
     const int entry = entries_;
     const bool includeStart = std::exchange(fresh_, false);
     applyPose();
-    if (entry == entries_) callEvents(from, time_, includeStart);
+    if (entry == entries_ && !clip_->isBlend()) {
+        callEvents(*clip_, clip_->loop, from, time_, includeStart);
+    } else if (entry == entries_) {
+        // A blend's events are those of the clip that weighs most, at the same fraction of its length.
+        const Clip& heaviest = clip_->blend.heaviest(blendInput(clip_->blend));
+        callEvents(heaviest, clip_->loop, from * heaviest.length, time_ * heaviest.length, includeStart);
+    }
     return ended && entry == entries_ && fadeTime_ >= fadeLength_;
 }
 
 void Playback::applyPose() {
     const double time = clip_->loop ? time_ - std::floor(time_ / clip_->length) * clip_->length : time_;
-    rig().apply(*clip_, static_cast<float>(time), fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+    const float weight = fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1;
+    if (clip_->isBlend()) {
+        rig().applyBlend(clip_->blend, blendInput(clip_->blend), static_cast<float>(time), weight);
+    } else {
+        rig().apply(*clip_, static_cast<float>(time), weight);
+    }
 }
 
-void Playback::callEvents(double from, double to, bool includeStart) {
-    const Clip& clip = *clip_;
-    if (clip.events.empty()) return;
+void Playback::callEvents(const Clip& clip, bool loop, double from, double to, bool includeStart) {
+    if (clip.events.empty() || (loop && clip.length <= 0)) return;
     const int entry = entries_;
     const auto [early, late] = std::minmax(from, to);
-    const auto cycleOf = [&](double time) { return clip.loop ? std::floor(time / clip.length) : 0; };
+    const auto cycleOf = [&](double time) { return loop ? std::floor(time / clip.length) : 0; };
 
     for (double cycle = cycleOf(early); cycle <= cycleOf(late); ++cycle) {
         for (const ClipEvent& event : clip.events) {

@@ -8,6 +8,7 @@
 namespace platform {
 
 struct AnimationSet;
+struct Blend;
 struct Clip;
 class Rig;
 
@@ -48,11 +49,15 @@ protected:
     bool run(float clipStep, float step);
     void applyPose();
 
+    /// The value of a blend's parameter.
+    virtual float blendInput(const Blend& /*blend*/) const { return 0; }
+
 private:
     friend class AnimationService;
 
     virtual void advance(float step) = 0;
-    void callEvents(double from, double to, bool includeStart);
+    /// The events of `clip` between those two times, where `loop` says whether it repeats.
+    void callEvents(const Clip& clip, bool loop, double from, double to, bool includeStart);
     Rig& rig();
 
     std::unique_ptr<Rig> rig_;
