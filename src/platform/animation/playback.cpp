@@ -65,6 +65,21 @@ float Playback::normalizedTime() const {
     return clip_->length > 0 ? static_cast<float>(time_ / clip_->length) : 1;
 }
 
+float Playback::clipLength(std::string_view clip) const {
+    return set().clip(clip).length;
+}
+
+void Playback::pose(std::string_view clipName, float seconds) {
+    const Clip& clip = set().clip(clipName);
+    float time = std::clamp(seconds, 0.0f, clip.length);
+    if (clip.loop) time = seconds - std::floor(seconds / clip.length) * clip.length;
+    if (clip.isBlend()) {
+        rig().applyBlend(clip.blend, blendInput(clip.blend), time, 1);
+    } else {
+        rig().apply(clip, time, 1);
+    }
+}
+
 void Playback::onEnable() {
     service<AnimationService>().add(*this);
 }

@@ -30,6 +30,12 @@ public:
     /// How far the current clip has come: 1 at its end, and counting on for a looping one.
     float normalizedTime() const;
 
+    /// Seconds; a blend's is 1. Throws for an unknown clip.
+    float clipLength(std::string_view clip) const;
+    /// Applies the pose that `clip` has `seconds` into it without changing what plays, and calls none of its events:
+    /// a timeline drives objects so.
+    void pose(std::string_view clip, float seconds);
+
     AnimationFile file;
     float speed = 1;
     bool realTime = false;  ///< Goes on while the time scale is 0.
