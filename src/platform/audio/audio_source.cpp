@@ -71,6 +71,21 @@ void AudioSource::stop() {
     for (const auto& voice : oneShots_) stopVoice(voice);
 }
 
+void AudioSource::pause() {
+    setPaused(true);
+}
+
+void AudioSource::unpause() {
+    setPaused(false);
+}
+
+void AudioSource::setPaused(bool paused) {
+    if (const auto voice = voice_.lock()) voice->setPaused(paused);
+    for (const auto& shot : oneShots_) {
+        if (const auto voice = shot.lock()) voice->setPaused(paused);
+    }
+}
+
 bool AudioSource::isPlaying() const {
     const auto voice = voice_.lock();
     return voice && voice->isPlaying();

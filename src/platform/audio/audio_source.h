@@ -36,7 +36,11 @@ public:
     void playOneShot(std::string_view clipName);
     /// One-shots too.
     void stop();
-    /// Whether its own clip plays or waits to. The answer is the same with a sound device or without.
+    /// Holds its clip and one-shots where they are, silent, until `unpause`; `play` starts anew.
+    void pause();
+    void unpause();
+    /// Whether its own clip plays or waits to, and is not paused. The answer is the same with a sound device or
+    /// without.
     bool isPlaying() const;
 
     const std::string& clip() const { return clip_.name; }
@@ -61,6 +65,7 @@ private:
     void onEnable() override;
     void onDisable() override { stop(); }
     void start(float delay);
+    void setPaused(bool paused);
     VoiceSettings settings() const;
     void applySettings();
 

@@ -38,8 +38,12 @@ public:
 
     /// False once there is nothing left to hear, or if the device had no source to spare. `where` is in the
     /// listener's space.
-    bool feed(const VoiceSettings& settings, const MixLevels& levels, Vec3 where) {
+    bool feed(const VoiceSettings& settings, const MixLevels& levels, Vec3 where, bool paused) {
         if (source_ == 0) return false;
+        if (paused) {
+            alSourcePause(source_);
+            return true;
+        }
         const float groupGain =
             settings.group == MixerGroup::Master ? 1 : levels.gains[static_cast<int>(settings.group)];
         alSourcef(source_, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f) * groupGain * levels.gains[0]);
@@ -47,7 +51,8 @@ public:
         alSourcei(source_, AL_DIRECT_FILTER, static_cast<ALint>(levels.lowpass));
         place(settings, where);
 
-        // Asked first: if the source runs dry after this, restarting it now would replay what is still queued.
+        // Asked first: if the source runs dry after this, restarting it now would replay what is still queued. A
+        // paused source goes on from where it was.
         const bool running = property(AL_SOURCE_STATE) == AL_PLAYING;
         for (int played = property(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(source_, 1, &idle_.emplace_back());
@@ -120,7 +125,7 @@ void Voice::stop() {
 }
 
 void Voice::advance(float seconds) {
-    position_ += seconds * std::max(settings_.pitch, 0.0f);
+    if (!paused_) position_ += seconds * std::max(settings_.pitch, 0.0f);
     if (settings_.loop && position_ > 0) position_ = std::fmod(position_, clip_->seconds);
     if (position_ >= clip_->seconds) playing_ = false;
     feed();
@@ -129,7 +134,7 @@ void Voice::advance(float seconds) {
 void Voice::feed() {
     if (!stream_) return;
     if (const Object* anchor = anchor_.get()) place_ = anchor->position();
-    if (!stream_->feed(settings_, levels_, transformPoint(levels_.toListener, place_))) stream_.reset();
+    if (!stream_->feed(settings_, levels_, transformPoint(levels_.toListener, place_), paused_)) stream_.reset();
 }
 
 }  // namespace platform

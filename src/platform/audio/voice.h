@@ -44,12 +44,15 @@ public:
           float delay = 0, Ref<Object> anchor = {});
     ~Voice();
 
-    bool isPlaying() const { return playing_; }
+    /// Not while it is paused.
+    bool isPlaying() const { return playing_ && !paused_; }
     /// Stopped, or played out and heard to its last sample.
     bool isFinished() const { return !playing_ && !stream_; }
 
     void change(VoiceSettings settings) { settings_ = settings; }
     void stop();
+    /// A paused voice holds its place, silent, until it goes on.
+    void setPaused(bool paused) { paused_ = paused; }
     /// Moves on by a frame's length and keeps the device fed.
     void advance(float seconds);
 
@@ -65,6 +68,7 @@ private:
     Vec3 place_{0};        ///< The anchor's last place in the world.
     double position_ = 0;  ///< Seconds into the clip; below 0 while it waits.
     bool playing_ = true;
+    bool paused_ = false;
     std::unique_ptr<Stream> stream_;
 };
 

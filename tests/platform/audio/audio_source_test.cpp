@@ -113,6 +113,27 @@ TEST_F(Sound, OneShotsAddUpWhilePlayingAgainRestarts) {
     EXPECT_EQ(listen(0.1f).peak, 0);
 }
 
+TEST_F(Sound, APausedSourceHoldsItsPlaceWithItsOneShots) {
+    for (const bool audible : {false, true}) {
+        if (audible) service<Mixer>().openLoopback();
+        AudioSource& source = load(R"(clip="tone")");
+        source.play();
+        source.playOneShot("tone");
+        listen(0.25f);
+        source.pause();
+        EXPECT_FALSE(source.isPlaying());
+        EXPECT_EQ(listen(1).peak, 0);
+        source.unpause();
+        EXPECT_TRUE(source.isPlaying());
+        const Heard rest = listen(0.5f);
+        EXPECT_FALSE(source.isPlaying());
+        // Only the quarter of a second that was left, of both.
+        if (audible) {
+            EXPECT_NEAR(rest.cycles, 110, 2);
+        }
+    }
+}
+
 TEST_F(Sound, MusicIsReadFromItsFileAsItPlays) {
     service<Mixer>().openLoopback();
     const auto clip = SoundClip::load("music/menu");
