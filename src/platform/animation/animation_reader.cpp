@@ -147,24 +147,7 @@ private:
             blend.motions.push_back({&clip, at});
         });
         if (blend.motions.empty()) fail("a blend needs a motion");
-        for (size_t i = 0; i + 1 < blend.motions.size(); ++i) pair(blend.motions[i], *blend.motions[i + 1].clip);
-    }
-
-    static void pair(BlendMotion& motion, const Clip& next) {
-        std::vector<bool> taken(next.tracks.size());
-        for (const Track& track : motion.clip->tracks) {
-            const auto same = [&](const Track& other) {
-                return other.target == track.target && other.property == track.property && other.field == track.field &&
-                       other.component == track.component;
-            };
-            const auto found = std::ranges::find_if(next.tracks, same);
-            const int partner = found == next.tracks.end() ? -1 : static_cast<int>(found - next.tracks.begin());
-            motion.partners.push_back(partner);
-            if (partner >= 0) taken[partner] = true;
-        }
-        for (size_t i = 0; i < taken.size(); ++i) {
-            if (!taken[i]) motion.unpartnered.push_back(static_cast<int>(i));
-        }
+        blend.pairTracks();
     }
 
     Track readTrack(const Markup& element) {

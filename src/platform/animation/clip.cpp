@@ -29,6 +29,27 @@ const Clip& Blend::heaviest(float value) const {
     return *motions[part.motion + (part.share > 0.5f ? 1 : 0)].clip;
 }
 
+void Blend::pairTracks() {
+    for (size_t motion = 0; motion + 1 < motions.size(); ++motion) {
+        BlendMotion& lower = motions[motion];
+        const Clip& upper = *motions[motion + 1].clip;
+        std::vector<bool> taken(upper.tracks.size());
+        for (const Track& track : lower.clip->tracks) {
+            const auto same = [&](const Track& other) {
+                return other.target == track.target && other.property == track.property && other.field == track.field &&
+                       other.component == track.component;
+            };
+            const auto found = std::ranges::find_if(upper.tracks, same);
+            const int partner = found == upper.tracks.end() ? -1 : static_cast<int>(found - upper.tracks.begin());
+            lower.partners.push_back(partner);
+            if (partner >= 0) taken[partner] = true;
+        }
+        for (size_t i = 0; i < taken.size(); ++i) {
+            if (!taken[i]) lower.unpartnered.push_back(static_cast<int>(i));
+        }
+    }
+}
+
 bool Transition::Condition::holds(float actual) const {
     switch (test) {
         case Test::Greater:

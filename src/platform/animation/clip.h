@@ -78,6 +78,8 @@ struct Blend {
     Segment segment(float value) const;
     /// The clip that weighs more at `value`.
     const Clip& heaviest(float value) const;
+    /// Fills the motions' partners, once the motions stand.
+    void pairTracks();
 
     int parameter = -1;
     std::vector<BlendMotion> motions;  ///< By rising `at`.

@@ -73,11 +73,7 @@ void Playback::pose(std::string_view clipName, float seconds) {
     const Clip& clip = set().clip(clipName);
     float time = std::clamp(seconds, 0.0f, clip.length);
     if (clip.loop) time = seconds - std::floor(seconds / clip.length) * clip.length;
-    if (clip.isBlend()) {
-        rig().applyBlend(clip.blend, blendInput(clip.blend), time, 1);
-    } else {
-        rig().apply(clip, time, 1);
-    }
+    poseAt(clip, time, 1);
 }
 
 void Playback::onEnable() {
@@ -130,11 +126,14 @@ bool Playback::run(float clipStep, float step) {
 
 void Playback::applyPose() {
     const double time = clip_->loop ? time_ - std::floor(time_ / clip_->length) * clip_->length : time_;
-    const float weight = fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1;
-    if (clip_->isBlend()) {
-        rig().applyBlend(clip_->blend, blendInput(clip_->blend), static_cast<float>(time), weight);
+    poseAt(*clip_, static_cast<float>(time), fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+}
+
+void Playback::poseAt(const Clip& clip, float time, float weight) {
+    if (clip.isBlend()) {
+        rig().applyBlend(clip.blend, blendInput(clip.blend), time, weight);
     } else {
-        rig().apply(*clip_, static_cast<float>(time), weight);
+        rig().apply(clip, time, weight);
     }
 }
 

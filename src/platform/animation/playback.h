@@ -64,6 +64,8 @@ private:
     virtual void advance(float step) = 0;
     /// The events of `clip` between those two times, where `loop` says whether it repeats.
     void callEvents(const Clip& clip, bool loop, double from, double to, bool includeStart);
+    /// Below a `weight` of 1, transforms blend from the pose noted when the fade began.
+    void poseAt(const Clip& clip, float time, float weight);
     Rig& rig();
 
     std::unique_ptr<Rig> rig_;
