@@ -90,10 +90,18 @@ Mixer::Mixer() {
 Mixer::~Mixer() = default;
 
 std::weak_ptr<Voice> Mixer::play(std::string_view clipName, VoiceSettings settings, float delay, Ref<Object> anchor) {
-    auto clip = clips_.find(clipName);
-    if (clip == clips_.end()) clip = clips_.emplace(clipName, SoundClip::load(clipName)).first;
     return voices_.emplace_back(
-        std::make_shared<Voice>(clip->second, settings, levels_, output_ != nullptr, delay, anchor));
+        std::make_shared<Voice>(clip(clipName), settings, levels_, output_ != nullptr, delay, anchor));
+}
+
+float Mixer::clipLength(std::string_view clipName) {
+    return static_cast<float>(clip(clipName)->seconds);
+}
+
+const std::shared_ptr<const SoundClip>& Mixer::clip(std::string_view clipName) {
+    auto known = clips_.find(clipName);
+    if (known == clips_.end()) known = clips_.emplace(clipName, SoundClip::load(clipName)).first;
+    return known->second;
 }
 
 MixerGroup Mixer::group(std::string_view name) {

@@ -32,6 +32,9 @@ public:
     std::weak_ptr<Voice> play(std::string_view clipName, VoiceSettings settings, float delay = 0,
                               Ref<Object> anchor = {});
 
+    /// Seconds, at a pitch of 1: how long to wait for the end of an intro, say. Throws as `play` does.
+    float clipLength(std::string_view clipName);
+
     /// The first group whose name holds `name`, as "Music" finds "Music". Throws when none does.
     static MixerGroup group(std::string_view name);
 
@@ -53,6 +56,7 @@ private:
     void afterUpdate() override;
     void focusChanged(bool focused) override;
     void applyParameters();
+    const std::shared_ptr<const SoundClip>& clip(std::string_view clipName);
 
     std::unique_ptr<Output> output_;
     std::array<float, kMixerGroupCount + 1> parameters_{0, 0, 0, 0, kOpenCutOff};  ///< The volumes, then the cut-off.

@@ -239,7 +239,7 @@ TEST_F(Sound, AScheduledLoopFollowsItsIntroWithoutAGap) {
     loop.setLoop(true);
     // Between two frames, so that only a start counted in samples meets the intro's end.
     intro.playDelayed(0.01f);
-    loop.playScheduled(service<Mixer>().clock() + 0.01 + SoundClip::load("tone")->seconds);
+    loop.playScheduled(service<Mixer>().clock() + 0.01 + service<Mixer>().clipLength("tone"));
     EXPECT_TRUE(loop.isPlaying());
     const Heard heard = listen(2);
     EXPECT_NEAR(heard.cycles, 1.99 * 440, 1);
