@@ -185,7 +185,8 @@ TEST_F(Sound, AGroupsVolumeIsInDecibelsAndReadsBackAsSet) {
                  {"MusicVolume", -100, 0, 1},
                  {"EffectsVolume", -20, 1, 0.1f},
                  {"MasterVolume", -6.0206f, 0.5f, 0.5f},
-                 {"VoiceVolume", -80, 1, 1}};
+                 {"VoiceVolume", -80, 1, 1},
+                 {"MusicVolume", 6, 1, 1}};
     for (const auto& level : cases) {
         for (const char* parameter : {"MasterVolume", "EffectsVolume", "MusicVolume", "VoiceVolume"}) {
             service<Mixer>().setParameter(parameter, 0);
