@@ -7,7 +7,7 @@ namespace platform {
 
 void registerPlatformComponents(Registry& registry) {
     // Animation.
-    registry.add<Animator, ClipPlayer>();
+    registry.add<Animator, ClipPlayer, TimelinePlayer>();
 
     // Drawing.
     registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Occluder, Trail>();

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/timeline_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/assets.h"
 #include "platform/core/error.h"
