@@ -19,6 +19,9 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<BoxCollider>();
     registry.add<Physics2DSettings, Body2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D, GroundCollider2D>();
 
+    // Input.
+    registry.add<ScreenStick, ScreenButton>();
+
     // Sound.
     registry.add<AudioSource>();
 }

@@ -13,8 +13,28 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{480, 270};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space},         {SDLK_q, Key::Q},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_q, Key::Q},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_w, Key::W},
+    {SDLK_a, Key::A},
+    {SDLK_s, Key::S},
+    {SDLK_d, Key::D},
+    {SDLK_j, Key::J},
+    {SDLK_k, Key::K},
+    {SDLK_l, Key::L},
+    {SDLK_i, Key::I},
+    {SDLK_e, Key::E},
+    {SDLK_r, Key::R},
+    {SDLK_LSHIFT, Key::LeftShift},
 };
 
 SDL_Window* window = nullptr;
