@@ -19,8 +19,9 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<BoxCollider>();
     registry.add<Physics2DSettings, Body2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D, GroundCollider2D>();
 
-    // Input.
-    registry.add<ScreenStick, ScreenButton>();
+    // Input, and the interface's widgets.
+    registry.add<ScreenStick, ScreenButton, Slider>();
+    registry.add<Anchor, InterfaceImage, FillBar>();
 
     // Sound.
     registry.add<AudioSource>();

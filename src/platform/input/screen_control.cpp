@@ -13,16 +13,29 @@ void ScreenControl::describe(Type<ScreenControl>& type) {
     type.field("margin", &ScreenControl::margin);
 }
 
-std::optional<ScreenControl::Circle> ScreenControl::onScreen() const {
+const Camera* ScreenControl::camera() const {
     const std::vector<Camera*> cameras = Camera::all();
-    for (const Camera* camera : cameras | std::views::reverse) {
-        if (!camera->layers.contains(object().layer())) continue;
-        const Vec3 centre = camera->worldToScreen(object().position());
-        if (centre.z < camera->near || centre.z > camera->far) continue;
-        const Vec3 edge = camera->worldToScreen(Vec3(object().matrix() * glm::vec4(radius, 0, 0, 1)));
-        return Circle{Vec2(centre), glm::distance(Vec2(centre), Vec2(edge))};
+    for (const Camera* seeing : cameras | std::views::reverse) {
+        const float depth = seeing->worldToScreen(object().position()).z;
+        if (seeing->layers.contains(object().layer()) && depth >= seeing->near && depth <= seeing->far) return seeing;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<ScreenControl::Circle> ScreenControl::onScreen() const {
+    const Camera* seeing = camera();
+    if (!seeing) return std::nullopt;
+    const Vec3 centre = seeing->worldToScreen(object().position());
+    const Vec3 edge = seeing->worldToScreen(Vec3(object().matrix() * glm::vec4(radius, 0, 0, 1)));
+    return Circle{Vec2(centre), glm::distance(Vec2(centre), Vec2(edge))};
+}
+
+std::optional<Vec2> ScreenControl::pointAt(Vec2 pixel) const {
+    const Camera* seeing = camera();
+    if (!seeing) return std::nullopt;
+    const float depth = seeing->worldToScreen(object().position()).z;
+    const Vec3 world = seeing->screenToWorld(Vec3(pixel, depth));
+    return Vec2(glm::inverse(object().matrix()) * glm::vec4(world, 1));
 }
 
 std::optional<float> ScreenControl::reachOf(Vec2 pixel) const {

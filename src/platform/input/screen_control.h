@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Camera;
+
 /// A round control on the screen, such as the stick or a button. The finger that first touches it owns it until it
 /// lifts, wherever it slides meanwhile; another finger can hold another control at the same time. A touch a little
 /// beyond the art still takes it, so that a thumb need not aim.
@@ -17,7 +19,7 @@ public:
 
     /// The distance of a touch from the centre over the reach of the control, if that is at most 1. The nearest
     /// control by this measure takes a touch that several could.
-    std::optional<float> reachOf(Vec2 pixel) const;
+    virtual std::optional<float> reachOf(Vec2 pixel) const;
 
     float radius = 1;     ///< Of its art, in its own units.
     float margin = 0.4f;  ///< How far beyond its art a touch still takes it, as a share of `radius`.
@@ -28,8 +30,14 @@ protected:
         float radius;  ///< Of the art.
     };
 
-    /// Where the art is in pixels, as the last camera that draws its layer sees it.
+    /// The last camera that draws its layer, if any.
+    const Camera* camera() const;
+
+    /// Where the art is in pixels, as that camera sees it.
     std::optional<Circle> onScreen() const;
+
+    /// The point of its own xy plane that shows at a pixel.
+    std::optional<Vec2> pointAt(Vec2 pixel) const;
 
 private:
     friend class Controls;

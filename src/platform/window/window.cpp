@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/game.h"
+#include "platform/input/controls.h"
 #include "platform/input/input.h"
 #include "platform/render/gpu.h"
 
@@ -157,6 +158,9 @@ void handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             return input().feedText(event.text.text);
         default:
+            if (event.type >= SDL_CONTROLLERAXISMOTION && event.type <= SDL_CONTROLLERDEVICEREMAPPED) {
+                controls().feedPadEvent(event);
+            }
             return;
     }
 }
