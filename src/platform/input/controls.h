@@ -66,6 +66,7 @@ public:
     void feedPadEvent(const SDL_Event& event);
 
     // The on-screen controls sign themselves in while they are live.
+    const std::vector<ScreenControl*>& screenControls() const { return screenControls_; }
     void add(ScreenControl& control);
     void remove(ScreenControl& control);
 

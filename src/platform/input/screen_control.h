@@ -24,17 +24,17 @@ public:
     float radius = 1;     ///< Of its art, in its own units.
     float margin = 0.4f;  ///< How far beyond its art a touch still takes it, as a share of `radius`.
 
-protected:
     struct Circle {
         Vec2 centre;
         float radius;  ///< Of the art.
     };
 
-    /// The last camera that draws its layer, if any.
-    const Camera* camera() const;
-
-    /// Where the art is in pixels, as that camera sees it.
+    /// Where the art is in pixels, as the last camera that draws its layer sees it.
     std::optional<Circle> onScreen() const;
+
+protected:
+    /// That camera, if any.
+    const Camera* camera() const;
 
     /// The point of its own xy plane that shows at a pixel.
     std::optional<Vec2> pointAt(Vec2 pixel) const;
