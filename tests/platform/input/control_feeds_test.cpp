@@ -44,6 +44,21 @@ TEST(ControlFeeds, KeysSteerTheStickAndHoldTheButtons) {
     EXPECT_TRUE(controls().released("Jump"));
 }
 
+TEST(ControlFeeds, LosingTheFocusLetsGoOfEverything) {
+    TestGame testGame;
+    testGame.load(R"(
+        <object name="Camera" position="0 0 -10"><Camera size="3.6"/></object>
+        <object name="Jump" position="4 -1.6 0"><ScreenButton button="Jump"/></object>)");
+    testGame.frames();
+    input().feedKey(Key::K, true);
+    input().feedTouch(1, Touch::Phase::Began, {1040, 200});
+    testGame.frames();
+    game().setFocused(false);
+    testGame.frames(2);
+    EXPECT_FALSE(controls().held("Jump"));
+    EXPECT_FALSE(controls().held("StrikeButton"));
+}
+
 TEST(ControlFeeds, KeysTypedIntoANameSteerNothing) {
     TestGame game;
     game.load(kStick);
