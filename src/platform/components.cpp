@@ -19,6 +19,10 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<BoxCollider>();
     registry.add<Physics2DSettings, Body2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D, GroundCollider2D>();
 
+    // Input, and the interface's widgets.
+    registry.add<ScreenStick, ScreenButton, Slider>();
+    registry.add<Anchor, InterfaceImage, FillBar>();
+
     // Sound.
     registry.add<AudioSource>();
 }
