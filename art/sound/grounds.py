@@ -62,7 +62,8 @@ def contact(ground: Ground, weight: float, seconds: float, seed: int) -> Sound:
     if ground.thump:
         parts.append((0, 0.8 * thud(ground.thump * detune / weight**0.3, seconds * 0.8)))
     if ground.grains:
-        parts.append((0.004, 0.5 * grains(round(ground.grains * weight), seconds, ground.grain_hertz, seed)))
+        grit = grains(round(ground.grains * weight), seconds, ground.grain_hertz, seed)
+        parts.append((0.004, 0.5 * shaped(grit, [1, 0.6, 0.25, 0])))  # Settling with the foot.
     if ground.body:
         parts.append((0, 0.5 * ring(ground.body_hertz * detune / weight**0.2, seconds * 1.5, ground.body)))
     if ground.splash:

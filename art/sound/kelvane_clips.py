@@ -1,4 +1,4 @@
-"""The clips of the pangolin hero's stages: his feet on each ground, his moves, his voices, the menu and the displays."""
+"""The clips of the pangolin hero's stages: his feet on each ground, his moves, his voices, the menu, the displays."""
 
 import re
 from functools import partial
