@@ -51,7 +51,7 @@ def group(name: str) -> str:
     folder, _, file = name.rpartition("/")
     kind = re.sub(r"_\d+$", "", file)
     if folder.endswith("/ground"):
-        kind = "_".join(["any", *kind.split("_")[1:]])
+        kind = {"step": "steps", "landing": "landings", "brake": "brakes"}[kind.split("_", 1)[1]]
     elif folder.endswith("/hero"):
         kind = "loops" if CLIPS[name].loops else "one-shots"
     return f"{folder}/{kind}" if "/voice/" in name or folder.endswith(("/ground", "/hero")) else folder
