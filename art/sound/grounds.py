@@ -12,7 +12,7 @@ ICE = [(1, 1), (2.76, 0.5), (5.4, 0.3)]  # A thin, glassy body.
 class Ground(NamedTuple):
     """What a foot strikes and scuffs."""
 
-    thump: float  # Hertz of the foot's blow; 0 for none.
+    thump: float  # Hertz of the foot's blow.
     scuff: tuple[float, float]  # Centre hertz of the scrape as it starts and ends.
     scuff_level: float
     grains: int  # Little crunches of grit, snow or sand in a step.
@@ -58,9 +58,8 @@ def contact(ground: Ground, weight: float, seconds: float, seed: int) -> Sound:
     """One foot, or the whole hero when `weight` is large, meeting the ground."""
     dice = np.random.default_rng(seed)
     detune = dice.uniform(0.92, 1.08)
-    parts = [(0, ground.scuff_level * struck(noise([h * detune for h in ground.scuff], seconds, 0.6, seed), 0.004))]
-    if ground.thump:
-        parts.append((0, 0.8 * thud(ground.thump * detune / weight**0.3, seconds * 0.8)))
+    scuff = struck(noise([hertz * detune for hertz in ground.scuff], seconds, 0.6, seed), 0.004)
+    parts = [(0, ground.scuff_level * scuff), (0, 0.8 * thud(ground.thump * detune / weight**0.3, seconds * 0.8))]
     if ground.grains:
         grit = grains(round(ground.grains * weight), seconds, ground.grain_hertz, seed)
         parts.append((0.004, 0.5 * shaped(grit, [1, 0.6, 0.25, 0])))  # Settling with the foot.
