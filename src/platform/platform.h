@@ -34,6 +34,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/data_folder_lock.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/text/text_label.h"
