@@ -127,15 +127,15 @@ bool Preferences::write() {
 }
 
 void Preferences::writeOrRebuild() {
+    // A store that the writer found broken is opened afresh first, which tells whether its fault lasts.
+    if (std::exchange(storeBroken_, false)) store_.reset();
     try {
-        if (!storeBroken_) {
-            if (!store_) {
-                if (!fs::exists(storePath_)) PreferenceFile::create(storePath_, values_);
-                store_ = std::make_unique<PreferenceFile>(storePath_);
-            }
-            store_->write(changedKeys_, values_);
-            return;
+        if (!store_) {
+            if (!fs::exists(storePath_)) PreferenceFile::create(storePath_, values_);
+            store_ = std::make_unique<PreferenceFile>(storePath_);
         }
+        store_->write(changedKeys_, values_);
+        return;
     } catch (const LastingFault& error) {
         if (rebuilt_) throw;
         logWarning("{} cannot be written: {}", storePath_.string(), error.what());
@@ -152,7 +152,6 @@ void Preferences::rebuildStore() {
         logWarning("It is set aside as {}", PreferenceFile::setAside(storePath_).string());
     }
     rebuilt_ = true;
-    storeBroken_ = false;
     PreferenceFile::create(storePath_, values_);
     store_ = std::make_unique<PreferenceFile>(storePath_);
     logWarning("A new {} holds the preferences", storePath_.string());

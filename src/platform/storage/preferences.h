@@ -86,7 +86,7 @@ private:
     std::set<std::string> changedKeys_;
     std::unique_ptr<PreferenceFile> store_;  ///< Opened by the first save.
     bool mayWrite_ = true;                   ///< False while the folder holds values that could not be read.
-    bool storeBroken_ = false;               ///< It cannot take a write, and a new one is to take its place.
+    bool storeBroken_ = false;               ///< The writer met a fault that may last, and the store is to be reopened.
     bool rebuilt_ = false;                   ///< Once a session, so that a fault of the folder sets nothing more aside.
     bool gathering_ = false;
     bool saveAsked_ = false;

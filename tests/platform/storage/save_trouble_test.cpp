@@ -176,6 +176,27 @@ TEST_F(SaveTrouble, AStoreThatReadsButTakesNoWriteIsReplacedByANewOne) {
     EXPECT_EQ(next.getInt("stars"), 3);
 }
 
+TEST_F(SaveTrouble, AStoreThatStopsTakingWritesDuringPlayIsReplacedTooAndLosesNothing) {
+    Preferences preferences(folder);
+    preferences.gatherSaves();
+    preferences.setInt("coins", 7);
+    saveAsTheGameDoes(preferences);
+    preferences.setInt("coins", 8);
+    saveAsTheGameDoes(preferences);
+    addAColumn(store);
+
+    preferences.setInt("stars", 3);
+    saveAsTheGameDoes(preferences);
+    EXPECT_TRUE(preferences.failing());
+    for (int frame = 0; frame < Preferences::kRetryFrames; ++frame) preferences.saveGathered();
+    preferences.finishSaves();
+    EXPECT_FALSE(preferences.failing());
+    EXPECT_THAT(log, HasSubstr("set aside as"));
+    const Preferences next(folder);
+    EXPECT_EQ(next.getInt("coins"), 8);
+    EXPECT_EQ(next.getInt("stars"), 3);
+}
+
 TEST_F(SaveTrouble, WhatStandsInTheStoresPlaceIsSetAsideAndTheBackupUsed) {
     const std::function<void()> standIns[] = {
         [&] { fs::create_directory(store); },
