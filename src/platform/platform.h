@@ -43,6 +43,7 @@
 #include "platform/scene/type.h"
 #include "platform/storage/binary_records.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/data_folder_lock.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/text/text_label.h"

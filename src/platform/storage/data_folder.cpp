@@ -143,8 +143,15 @@ void replaceFile(const fs::path& path, std::string_view bytes) {
     {
         // A link in the draft's place would have the bytes written wherever it leads.
         const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-        file.writeAll(bytes);
-        file.sync();
+        try {
+            file.writeAll(bytes);
+            file.sync();
+        } catch (const std::system_error&) {
+            // A draft cut short by a full disk would only take the room that the next try needs.
+            std::error_code ignored;
+            fs::remove(draft, ignored);
+            throw;
+        }
     }
     fs::rename(draft, path);
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
