@@ -110,7 +110,7 @@ Vec3 normalized(Vec3 vector);
 /// Unsigned, from 0 to 180; 0 when either vector is zero.
 float angleBetween(Vec3 a, Vec3 b);
 
-/// From 0 to 180, positive when the turn from `from` to `to` is clockwise seen along `axis` (from +y, +z turns to +x).
+/// From -180 to 180, positive when the turn from `from` to `to` is clockwise seen from the tip of `axis`.
 float signedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// `vector` without its part along `normal`; unchanged for a zero normal.
@@ -131,6 +131,9 @@ Vec3 slerp(Vec3 from, Vec3 to, float t);
 
 /// Degrees, from 0 to 180.
 float angleBetween(Quat a, Quat b);
+
+/// A turn by `degrees` about `axis`, clockwise seen from its tip (about +y, +z turns to +x); none about a zero axis.
+Quat angleAxis(float degrees, Vec3 axis);
 
 /// Turns about z, then x, then y.
 Quat fromEuler(Vec3 degrees);

@@ -94,4 +94,9 @@ float angleBetween(Quat a, Quat b) {
     return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
+Quat angleAxis(float degrees, Vec3 axis) {
+    const Vec3 unit = normalized(axis);
+    return unit == Vec3(0) ? kNoRotation : glm::angleAxis(glm::radians(degrees), unit);
+}
+
 }  // namespace platform

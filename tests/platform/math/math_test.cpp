@@ -65,6 +65,8 @@ TEST(Maths, AnglesTurnALeftHandedSpaceAboutZThenXThenY) {
     EXPECT_TRUE(nearlyEqual(fromEuler({90, 0, 0}) * kForward, -kUp));
     EXPECT_TRUE(nearlyEqual(fromEuler({90, 0, 90}) * kRight, kForward));
     EXPECT_TRUE(nearlyEqual(fromEuler({90, 90, 0}) * kUp, kRight));
+    EXPECT_TRUE(nearlyEqual(angleAxis(90, kUp * 3.0f) * kForward, kRight));
+    EXPECT_EQ(angleAxis(90, Vec3(0)), kNoRotation);
     EXPECT_LT(glm::distance(toEuler(fromEuler({-20, 200, 45})), Vec3(340, 200, 45)), 1e-2f);
     EXPECT_NEAR(toEuler(lerp(fromEuler({0, 0, 350}), fromEuler({0, 0, 30}), 0.5f)).z, 10, 1e-2f);
 }
@@ -208,7 +210,7 @@ TEST(Maths, NoEdgeGivesNaN) {
             for (const float n : numbers) {
                 Vec3 velocity = a;
                 const std::string where = glm::to_string(a) + " " + glm::to_string(b) + " " + std::to_string(n);
-                EXPECT_TRUE(finite(qa) && finite(qb)) << where;
+                EXPECT_TRUE(finite(qa) && finite(qb) && finite(angleAxis(n, a))) << where;
                 EXPECT_TRUE(finite(rotateTowards(a, b, n, n)) && finite(rotateTowards(qa, qb, n))) << where;
                 EXPECT_TRUE(finite(slerp(a, b, n)) && finite(slerp(qa, qb, n)) && finite(lerp(qa, qb, n))) << where;
                 EXPECT_TRUE(finite(smoothDamp(a, b, velocity, n, n, std::abs(n))) && finite(velocity)) << where;
