@@ -65,7 +65,8 @@ public:
 
     bool exists(int index) const;
 
-    /// The scene of the last single load, which new objects join; the oldest loaded one once that is unloaded.
+    /// The scene of the last single load, which new objects join; the oldest loaded one once that is unloaded. The
+    /// references last until the next load or unload takes effect.
     const LoadedScene& active() const;
     const std::vector<LoadedScene>& loaded() const { return loaded_; }
     int currentIndex() const { return active().index; }
