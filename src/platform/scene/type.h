@@ -94,6 +94,20 @@ public:
                                     }});
     }
 
+    /// A class-wide function with no parameter or one, found and called through any component of the class.
+    template <class Result, class... Parameter>
+    void operation(std::string_view name, Result (*function)(Parameter...)) {
+        static_assert(sizeof...(Parameter) <= 1);
+        info_.operations.push_back({name, [=](Component& component, [[maybe_unused]] const Argument& argument) {
+                                        if constexpr (std::is_same_v<Result, Routine>) {
+                                            static_cast<T&>(component).startRoutine(
+                                                name, function(convert<Parameter>(argument)...));
+                                        } else {
+                                            function(convert<Parameter>(argument)...);
+                                        }
+                                    }});
+    }
+
     /// The class's place in every round of callbacks, creation included: lower runs earlier, and the default is 0.
     void order(int place) { info_.order = place; }
 

@@ -13,7 +13,11 @@ public:
         type.operation("StateRunPhysics", &Walker::StateRunPhysics);
         type.operation("StateIdle", &Walker::StateIdle);
         type.operation("SetSpeed", &Walker::SetSpeed);
+        type.operation("CountSteps", &Walker::CountSteps);
     }
+
+    static void CountSteps(int count) { steps += count; }
+    static inline int steps = 0;
 
     void StateRun() { done += "run "; }
     void StateRunPhysics() { done += "run-physics "; }
@@ -53,6 +57,9 @@ TEST(Operations, AreFoundByNameAndCalledAndAMissingOneIsNoError) {
     EXPECT_EQ(hero.done, "run run-physics dash runner-idle ");
     BoundOperation::get(hero, "SetSpeed")(2.5f);
     EXPECT_EQ(hero.speed, 2.5f);
+    BoundOperation::get(hero, "CountSteps")(2);
+    find("Hero").send("CountSteps", "3");
+    EXPECT_EQ(Walker::steps, 5);
 
     EXPECT_THAT([&] { BoundOperation::get(hero, "StateFly"); }, testing::ThrowsMessage<Error>(HasSubstr("StateFly")));
     EXPECT_THROW(BoundOperation()(), Error);
