@@ -39,6 +39,7 @@
 #include "platform/render/trail.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/event_list.h"
+#include "platform/scene/operation.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 #include "platform/storage/binary_records.h"
