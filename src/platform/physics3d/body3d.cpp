@@ -33,6 +33,7 @@ Body3D::Body3D() = default;
 Body3D::~Body3D() = default;
 
 void Body3D::addForce(Vec3 force, ForceMode mode) {
+    if (!kinematic_) wakeUp();
     switch (mode) {
         case ForceMode::Force:
             force_ += force;
@@ -175,7 +176,8 @@ void Body3D::beforeStep(Vec3 gravity) {
     native.setDamping(damping(drag), damping(angularDrag));
     native.setGravity(toBullet(useGravity ? gravity : Vec3(0)));
     native.setLinearVelocity(toBullet(velocity + velocityChange_));
-    native.setAngularVelocity(toBullet(angularVelocity));
+    const Vec3 turning(!freezeRotation.x, !freezeRotation.y, !freezeRotation.z);
+    native.setAngularVelocity(toBullet(angularVelocity * turning));
     velocityChange_ = Vec3(0);
 }
 

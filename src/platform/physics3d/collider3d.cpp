@@ -24,6 +24,7 @@ Collider3D::~Collider3D() = default;
 
 void Collider3D::setTrigger(bool isTrigger) {
     if (std::exchange(isTrigger_, isTrigger) == isTrigger) return;
+    ++epoch_;
     reshape();
 }
 
@@ -38,8 +39,8 @@ void Collider3D::setCenter(Vec3 center) {
 }
 
 void Collider3D::reshape() {
-    shape_.reset();
     if (live()) service<World3D>().withdraw(*this);
+    shape_.reset();
     markStale();
 }
 
@@ -48,6 +49,7 @@ void Collider3D::markStale() {
 }
 
 void Collider3D::onDisable() {
+    ++epoch_;
     service<World3D>().withdraw(*this);
 }
 

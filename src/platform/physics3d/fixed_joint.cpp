@@ -17,12 +17,14 @@ FixedJoint::~FixedJoint() = default;
 void FixedJoint::connect(Ref<Body3D> other) {
     disconnect();
     connectedBody_ = std::move(other);
+    holding_ = true;
     broken_ = false;
 }
 
 void FixedJoint::disconnect() {
     if (live()) service<World3D>().release(*this);
     connectedBody_ = nullptr;
+    holding_ = false;
 }
 
 bool FixedJoint::isBroken() const {

@@ -36,6 +36,7 @@ private:
     void onDisable() override;
 
     Ref<Body3D> connectedBody_;
+    bool holding_ = true;
     bool broken_ = false;
     Body3D* heldBody_ = nullptr;  ///< The two that `native_` holds.
     Body3D* heldOther_ = nullptr;

@@ -110,7 +110,8 @@ void World3D::holdJoints() {
         }
         const Ref<Body3D> own = joint->object().tryGet<Body3D>();
         Body3D* other = joint->connectedBody_.get();
-        if (joint->broken_ || joint->native_ || !own || !own->live() || (other && !other->live())) continue;
+        if (!joint->holding_ || joint->broken_ || joint->native_ || !own || !own->live() || (other && !other->live()))
+            continue;
 
         // Each side keeps the other's pose as it stands now, in its own frame.
         btRigidBody& first = *own->native_;
@@ -134,7 +135,12 @@ void World3D::withdraw(Collider3D& collider) {
         collider.volume_.reset();
     }
     if (Body3D* body = std::exchange(collider.body_, nullptr)) {
-        if (std::erase(body->parts_, &collider) > 0) body->shapeStale_ = true;
+        if (std::erase(body->parts_, &collider) == 0) return;
+        // Bullet lets go of the part's shape before the shape goes.
+        body->shapeStale_ = true;
+        if (body->native_->isInWorld()) bullet_->world.removeRigidBody(body->native_.get());
+        body->native_->setCollisionShape(&bullet_->nothing);
+        body->compound_.reset();
     }
 }
 
