@@ -90,13 +90,13 @@ void Body3D::onDisable() {
     service<World3D>().remove(*this);
 }
 
-void Body3D::followObject() {
+bool Body3D::followObject() {
     constexpr float kRounding = 1e-4f;
     const Vec3 position = object().position();
     const Quat rotation = object().rotation();
     const bool moved = position != shown_;
     const bool turned = rotation != shownTurn_ && std::abs(glm::dot(rotation, shownTurn_)) < 1 - 1e-7f;
-    if (!moved && !turned) return;
+    if (!moved && !turned) return false;
     // An axis that was left alone keeps its stepped value, which lies ahead of the interpolated one.
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(position[axis] - shown_[axis]) < kRounding) continue;
@@ -108,6 +108,7 @@ void Body3D::followObject() {
     native_->setWorldTransform(toBullet(pose()));
     if (!kinematic_) native_->setInterpolationWorldTransform(native_->getWorldTransform());
     native_->activate();
+    return true;
 }
 
 void Body3D::show(Vec3 position, Quat rotation) {

@@ -72,8 +72,8 @@ private:
     void onEnable() override;
     void onDisable() override;
 
-    /// Takes over a pose that somebody else has given the object.
-    void followObject();
+    /// Takes over a pose that somebody else has given the object; tells whether there was one.
+    bool followObject();
     void show(Vec3 position, Quat rotation);
     void configure();
     void beforeStep(Vec3 gravity);

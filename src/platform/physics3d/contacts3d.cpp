@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/time.h"
 #include "platform/physics3d/bullet.h"
 #include "platform/physics3d/world3d.h"
 
@@ -11,8 +10,6 @@ namespace {
 
 /// Bullet keeps points a little apart; these still touch.
 constexpr float kTouching = 0.01f;
-
-constexpr int kSubsteps = 4;
 
 /// Whether the subject may have a trigger contact with what that Bullet object holds.
 bool mayMeet(const Collider3D& subject, const btCollisionObject* volume, const Rules3D& rules) {
@@ -85,55 +82,6 @@ void notifyBoth(Collider3D& older, Collider3D& younger, Callback callback) {
 }
 
 }  // namespace
-
-Collider3D* colliderAt(const btCollisionObject* volume, int index) {
-    if (volume->getUserIndex() == kColliderVolume) return static_cast<Collider3D*>(volume->getUserPointer());
-    const Body3D* body = bodyOf(volume);
-    if (!body || body->parts_.empty()) return nullptr;
-    if (body->parts_.size() == 1) return body->parts_[0];
-    return index >= 0 && index < static_cast<int>(body->parts_.size()) ? body->parts_[index] : nullptr;
-}
-
-Layer layerOf(const btCollisionObject* volume) {
-    if (const Body3D* body = bodyOf(volume)) return body->object().layer();
-    return static_cast<const Collider3D*>(volume->getUserPointer())->object().layer();
-}
-
-void World3D::beginFrame() {
-    // The fixed callbacks and the contacts see stepped poses, not interpolated ones.
-    for (Body3D* body : bodies_) {
-        body->followObject();
-        if (body->previous_ != body->current_ || body->previousTurn_ != body->currentTurn_) {
-            body->show(body->current_, body->currentTurn_);
-        }
-    }
-}
-
-void World3D::fixedStep() {
-    sync();
-    holdJoints();
-    for (Body3D* body : bodies_) body->beforeStep(rules_.gravity);
-    // A body that runs straight on through a step sinks into a concave curve such as a loop; parts of a step
-    // keep that small.
-    for (int part = 1; part <= kSubsteps; ++part) {
-        for (Body3D* body : bodies_) body->substep(static_cast<float>(part) / kSubsteps);
-        bullet_->world.stepSimulation(kFixedStep / kSubsteps, 0, kFixedStep / kSubsteps);
-    }
-    for (Body3D* body : bodies_) body->afterStep();
-    sync();
-    report(findContacts());
-}
-
-void World3D::beforeUpdate() {
-    for (Body3D* body : bodies_) {
-        body->followObject();
-        if (!body->interpolate || (body->previous_ == body->current_ && body->previousTurn_ == body->currentTurn_)) {
-            continue;
-        }
-        const float t = fixedStepFraction();
-        body->show(lerp(body->previous_, body->current_, t), lerp(body->previousTurn_, body->currentTurn_, t));
-    }
-}
 
 bool World3D::intact(const Contact& contact) {
     return contact.older && contact.younger && contact.older->epoch_ == contact.olderEpoch &&

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/time.h"
 #include "platform/physics3d/bullet.h"
 #include "platform/physics3d/fixed_joint.h"
 
@@ -58,6 +57,15 @@ World3D::~World3D() = default;
 
 void World3D::setRules(const Rules3D& rules) {
     rules_ = rules;
+    // Pairs that the old matrix allowed and the new one forbids are dropped.
+    struct Shunned : btOverlapCallback {
+        explicit Shunned(const LayerFilter& filter) : filter(filter) {}
+        bool processOverlap(btBroadphasePair& pair) override {
+            return !filter.needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1);
+        }
+        const LayerFilter& filter;
+    } shunned(bullet_->filter);
+    bullet_->world.getPairCache()->processAllOverlappingPairs(&shunned, &bullet_->dispatcher);
 }
 
 void World3D::sceneUnloaded() {
@@ -87,44 +95,6 @@ void World3D::remove(Body3D& body) {
     body.object().forTree([](Object& part) { part.forEach<Collider3D>(std::mem_fn(&Collider3D::markStale)); });
 }
 
-void World3D::add(FixedJoint& joint) {
-    joints_.push_back(&joint);
-}
-
-void World3D::remove(FixedJoint& joint) {
-    release(joint);
-    std::erase(joints_, &joint);
-}
-
-void World3D::release(FixedJoint& joint) {
-    if (joint.native_) bullet_->world.removeConstraint(joint.native_.get());
-    joint.native_.reset();
-    joint.heldBody_ = joint.heldOther_ = nullptr;
-}
-
-void World3D::holdJoints() {
-    for (FixedJoint* joint : joints_) {
-        if (joint->native_ && !joint->native_->isEnabled()) {
-            joint->broken_ = true;
-            release(*joint);
-        }
-        const Ref<Body3D> own = joint->object().tryGet<Body3D>();
-        Body3D* other = joint->connectedBody_.get();
-        if (!joint->holding_ || joint->broken_ || joint->native_ || !own || !own->live() || (other && !other->live()))
-            continue;
-
-        // Each side keeps the other's pose as it stands now, in its own frame.
-        btRigidBody& first = *own->native_;
-        btRigidBody& second = other ? *other->native_ : btTypedConstraint::getFixedBody();
-        const btTransform between = first.getWorldTransform().inverse() * second.getWorldTransform();
-        joint->native_ = std::make_unique<btFixedConstraint>(first, second, between, btTransform::getIdentity());
-        joint->native_->setBreakingImpulseThreshold(joint->breakForce * kFixedStep);
-        bullet_->world.addConstraint(joint->native_.get(), true);
-        joint->heldBody_ = own.get();
-        joint->heldOther_ = other;
-    }
-}
-
 void World3D::queue(Collider3D& collider) {
     if (!std::exchange(collider.stale_, true)) stale_.emplace_back(collider);
 }
@@ -151,8 +121,7 @@ void World3D::refreshMaterial(Collider3D& collider) {
 
 void World3D::sync() {
     for (Body3D* body : bodies_) {
-        body->followObject();
-        if (body->native_->isInWorld()) bullet_->world.updateSingleAabb(body->native_.get());
+        if (body->followObject() && body->native_->isInWorld()) bullet_->world.updateSingleAabb(body->native_.get());
     }
     for (const Ref<Collider3D>& collider : std::exchange(stale_, {})) {
         if (!collider) continue;

@@ -62,6 +62,19 @@ TEST(Bodies3D, KinematicAndWeightlessBodiesKeepTheirCourse) {
     EXPECT_NEAR(gravity3D().y, -9.81f, 1e-6f);
 }
 
+TEST(Bodies3D, BodiesMeetOnlyWhereTheLayerMatrixLetsThem) {
+    ProbeGame game;
+    game.start(onFloor(R"(<object><Physics3DSettings layers="Ghost: Ghost"/></object>
+                          <object name="Ghost" position="0 2 0" layer="Ghost"><Body3D/><SphereCollider/></object>
+                          <object name="Ghostly Ledge" position="10 -0.5 0" layer="Ghost"><BoxCollider size="4 1 4"/></object>
+                          <object name="Other Ghost" position="10 2 0" layer="Ghost"><Body3D/><SphereCollider/></object>
+                          <object name="Stone" position="5 2 0"><Body3D/><SphereCollider/></object>)"));
+    game.wait(1.5f);
+    EXPECT_NEAR(find("Stone").position().y, 0.5f, 0.02f);
+    EXPECT_LT(find("Ghost").position().y, -2);
+    EXPECT_NEAR(find("Other Ghost").position().y, 0.5f, 0.02f);
+}
+
 TEST(Bodies3D, ABodyFollowsWhereverItsObjectOrItsParentIsPut) {
     ProbeGame game;
     game.start(onFloor(R"(<object name="Ride" position="0 5 0">
@@ -89,7 +102,7 @@ TEST(Bodies3D, AMovingPlatformCarriesWhatStandsOnIt) {
         game.start(R"(<object name="Platform" position="0 1 0"><Body3D kinematic="true"/><BoxCollider size="4 0.5 4"/>
                         <Probe frames="true"/></object>
                       <object name="Crate" position="0 1.75 0"><Body3D freezeRotation="all"/><BoxCollider/></object>)");
-        game.wait(0.5f);
+        game.wait(3);  // Long enough for the crate to fall asleep; the platform wakes it.
         Object& ride = find("Platform");
         Object& crate = find("Crate");
         const Vec3 motion(3, 1, 2);  // Units a second.
