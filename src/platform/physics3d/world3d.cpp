@@ -27,17 +27,19 @@ bool nearlySame(const Mat4& a, const Mat4& b) {
     return change < kRounding;
 }
 
-/// Bodies slide over the inner edges of meshes, and surfaces rub and bounce by the rules of their materials.
+/// Surfaces rub and bounce by the rules of their materials.
+void combine(btManifoldPoint& point, const Collider3D* first, const Collider3D* second) {
+    if (!first || !second) return;
+    point.m_combinedFriction = std::sqrt(first->material().friction * second->material().friction);
+    point.m_combinedRestitution = std::max(first->material().bounce, second->material().bounce);
+}
+
+/// Bodies slide over the inner edges of meshes.
 bool adjustContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                    const btCollisionObjectWrapper* b, int partB, int indexB) {
     btAdjustInternalEdgeContacts(point, a, b, partA, indexA);
     btAdjustInternalEdgeContacts(point, b, a, partB, indexB);
-    const Collider3D* first = colliderAt(a->getCollisionObject(), indexA);
-    const Collider3D* second = colliderAt(b->getCollisionObject(), indexB);
-    if (first && second) {
-        point.m_combinedFriction = std::sqrt(first->material().friction * second->material().friction);
-        point.m_combinedRestitution = std::max(first->material().bounce, second->material().bounce);
-    }
+    combine(point, colliderAt(a->getCollisionObject(), indexA), colliderAt(b->getCollisionObject(), indexB));
     return true;
 }
 
@@ -115,8 +117,16 @@ void World3D::withdraw(Collider3D& collider) {
 }
 
 void World3D::refreshMaterial(Collider3D& collider) {
-    // Contacts take the materials as they are made; the body takes only a bounce of its own.
-    queue(collider);
+    // Bullet keeps a point of contact from step to step, with the materials as they were when it was made.
+    for (int i = 0; i < bullet_->dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *bullet_->dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            btManifoldPoint& point = manifold.getContactPoint(j);
+            const Collider3D* first = colliderAt(manifold.getBody0(), point.m_index0);
+            const Collider3D* second = colliderAt(manifold.getBody1(), point.m_index1);
+            if (first == &collider || second == &collider) combine(point, first, second);
+        }
+    }
 }
 
 void World3D::sync() {

@@ -218,6 +218,11 @@ TEST(Bodies3D, MaterialsRubAndBounceAsTheyAreNamed) {
     EXPECT_GT(highest, 3);  // Still bouncing.
     const PhysicsMaterial& ice = find("Rink").get<Collider3D>().material();
     EXPECT_TRUE(ice.nameContains("Ice") && !ice.named("Ice") && ice.named("Ice Rink"));
+
+    // Ice that turns rough under a sliding puck stops it.
+    find("Rink").get<Collider3D>().setMaterial(parseAs<PhysicsMaterial>("Gravel, 1"));
+    game.wait(1);
+    EXPECT_NEAR(find("Puck").get<Body3D>().velocity.x, 0, 0.05f);
 }
 
 }  // namespace
