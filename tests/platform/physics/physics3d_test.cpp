@@ -119,6 +119,22 @@ TEST(Contacts3D, ACollisionTellsEachSideWhereWhichWayAndHowFast) {
     EXPECT_EQ(game.seenOver(0.5f), "Floor parts from Crate (), Crate parts from Floor ()");
 }
 
+TEST(Contacts3D, EachPartOfABodyReportsItsOwnContacts) {
+    ProbeGame game;
+    game.start(R"(<object name="Floor" position="0 -0.5 0"><BoxCollider size="20 1 20"/></object>
+                  <object name="Step" position="3 0.75 0"><BoxCollider size="2 1.5 2"/></object>
+                  <object name="Cart" position="0 3 0"><Body3D freezeRotation="all"/>
+                    <object name="Wheel" position="0 -0.5 0"><SphereCollider radius="0.5"/><Probe/></object>
+                    <object name="Top" position="3 0.5 0"><BoxCollider/><Probe/></object>
+                  </object>)");
+    const std::string notes = game.notesOver(60);
+    EXPECT_THAT(notes, testing::StartsWith("Top:hit-Step"));
+    EXPECT_THAT(notes, testing::Not(testing::HasSubstr("Wheel")));
+    EXPECT_NEAR(find("Cart").position().y, 1.5f, 0.02f);
+    EXPECT_EQ(raycast({{3, 9, 0}, -kUp})->object().name(), "Top");
+    EXPECT_EQ(sphereCast({{0, 9, 0}, -kUp}, 0.1f)->object().name(), "Wheel");
+}
+
 TEST(Contacts3D, SwitchingOrDisablingAColliderEndsItsContacts) {
     ProbeGame game;
     game.start(R"(<object name="Ledge" position="0 -1 0"><BoxCollider size="10 2 10"/></object>
