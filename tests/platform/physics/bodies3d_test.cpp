@@ -96,12 +96,15 @@ TEST(Bodies3D, AMovingPlatformCarriesWhatStandsOnIt) {
     const struct {
         std::string name;
         bool byHand;  ///< Put somewhere every step by a behaviour, rather than moved by its own velocity.
-    } platforms[] = {{"by velocity", false}, {"by hand", true}};
+        bool mesh;
+    } platforms[] = {{"by velocity", false, false}, {"by hand", true, false}, {"made of triangles", false, true}};
     for (const auto& platform : platforms) {
         ProbeGame game;
-        game.start(R"(<object name="Platform" position="0 1 0"><Body3D kinematic="true"/><BoxCollider size="4 0.5 4"/>
-                        <Probe frames="true"/></object>
-                      <object name="Crate" position="0 1.75 0"><Body3D freezeRotation="all"/><BoxCollider/></object>)");
+        game.start(fmt::format(
+            R"(<object name="Platform" position="0 1 0"><Body3D kinematic="true"/>{}<Probe frames="true"/></object>
+                                  <object name="Crate" position="0 1.75 0"><Body3D freezeRotation="all"/><BoxCollider/></object>)",
+            platform.mesh ? "<MeshCollider/>" : R"(<BoxCollider size="4 0.5 4"/>)"));
+        if (platform.mesh) find("Platform").get<MeshCollider>().setTriangles(floorOf(-2, 2, -2, 2), "platform");
         game.wait(3);  // Long enough for the crate to fall asleep; the platform wakes it.
         Object& ride = find("Platform");
         Object& crate = find("Crate");
@@ -117,6 +120,7 @@ TEST(Bodies3D, AMovingPlatformCarriesWhatStandsOnIt) {
         game.wait(2);
         EXPECT_NEAR(glm::distance(crate.position() - ride.position(), riding), 0, 0.02f) << platform.name;
         EXPECT_NEAR(glm::distance(ride.position(), Vec3(0, 1, 0) + motion * 3.0f), 0, 0.1f) << platform.name;
+        EXPECT_GT(riding.y, 0.4f) << platform.name;
     }
 }
 
