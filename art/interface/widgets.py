@@ -99,6 +99,30 @@ def gauges() -> None:
         p.fill(circle(65, 64, 49), p.radial("#c8f6ff", BLUE.light, BLUE.body), outline=2.5)
 
 
+def controls() -> None:
+    """The on-screen stick, which sits over the scenery, so its pad lets the course show through."""
+    with Picture("ui/stick_pad", 256, 256) as p:
+        p.fill(circle(128, 128, 120), p.radial("#1d2a3a30", "#1d2a3a48", "#1d2a3a70"), outline=5)
+        p.line(circle(128, 128, 100), "#ffffff", 3, 0.35)
+        for turn in (0, 90, 180, 270):
+            with p.placed(128, 128, turn=turn):
+                p.fill(polygon([(0, -112), (18, -88), (-18, -88)], 5), "#ffffff", 0.8, outline=3)
+    with Picture("ui/stick_knob", 128, 128) as p:
+        p.fill(circle(64, 70, 58), "#000", 0.25)
+        p.solid(circle(64, 64, 56), YELLOW, 5, rim=8)
+        p.line(circle(64, 62, 36), YELLOW.shade, 4, 0.6)
+        p.shine("M32 42Q38 28 52 23", 6, 0.8)
+    # Shown in part, and stretched to any length: a band with no ends of its own.
+    with Picture("ui/gauge_fill", 16, 32) as p:
+        p.fill(box(0, 0, 16, 32), p.gradient(GREEN.light, GREEN.body, GREEN.body, GREEN.shade))
+        p.fill(box(0, 6, 16, 4), "#fff", 0.45)
+    with Picture("ui/slider_knob", 96, 96) as p:
+        p.fill(circle(48, 53, 40), "#000", 0.22)
+        p.solid(circle(48, 48, 38), ORANGE, 4.5, rim=6)
+        p.line("M38 36V58M48 34V60M58 36V58", ORANGE.shade, 4, 0.8)
+        p.shine("M26 36Q30 24 42 20", 5, 0.75)
+
+
 def ornaments() -> None:
     with Picture("ui/leaf", 72, 112) as p, p.placed(36, 107):
         leaf(p)
@@ -180,5 +204,5 @@ def door() -> None:
 
 
 def draw() -> None:
-    for family in (panel, boards, buttons, gauges, ornaments, lights, door):
+    for family in (panel, boards, buttons, gauges, controls, ornaments, lights, door):
         family()

@@ -133,3 +133,37 @@ def logo() -> Sound:
     drop = shaped(tone([1500, 480], 0.4, (1, 0.1)), [0, 0.2, 0.25, 0.2, 0])
     tune = together(0.12, (gm.STEEL_DRUM, 1, "A4 C5 F5 . G5 A5+F5 _ _"), (gm.PERCUSSION, 0.6, "K+L . O . h,h K+y"))
     return mix((0, drop), (0.4, tune), (1, sparkle(0.5)))
+
+
+def cut_short(sound: Sound, seconds: float) -> Sound:
+    """A phrase's ringing cut short, dying away over `seconds`."""
+    return struck(sound[: samples(seconds)], 0.001)
+
+
+def lock_on() -> Sound:
+    """The homing reticle closes on a new target."""
+    sweep = shaped(tone([1200, 2400], 0.08, (1, 0.2)), [0, 1, 0.6, 0])
+    return in_room(mix((0, 0.4 * sweep), (0.07, cut_short(phrase(gm.GLOCKENSPIEL, "E7 B7 _", 0.05), 0.45))), -22, 0.3)
+
+
+def trick_shown() -> Sound:
+    """The buttons of a trick pop up, asking to be pressed."""
+    notes = cut_short(phrase(gm.KALIMBA, "C6 E6 G6 C7 _", 0.045), 0.6)
+    return in_room(mix((0, whoosh([600, 2400], 0.2)), (0.03, notes)), -22, 0.35)
+
+
+def trick_press() -> Sound:
+    """A trick's button hit in time."""
+    pop = struck(tone([500, 1300], 0.05, (1, 0.3)), 0.002)
+    return in_room(mix((0, 0.5 * pop), (0.01, phrase(gm.STEEL_DRUM, "A6 _", 0.08))), -22, 0.3)
+
+
+def prompt() -> Sound:
+    """A button to press is shown on the screen."""
+    return in_room(phrase(gm.VIBRAPHONE, "G5 D6 _ _", 0.09), -20, 0.5)
+
+
+def effects_test() -> Sound:
+    """What the menu plays to try the effects volume: a spin, a hop and a ring."""
+    hop = struck(tone([330, 800, 880], 0.14, (1, 0.35)), 0.01)
+    return in_room(mix((0, 0.5 * whoosh([700, 3000], 0.3)), (0.05, 0.6 * hop), (0.18, coin("A6"))), -20, 0.4)

@@ -5,14 +5,15 @@ import subprocess
 import sys
 from functools import partial
 from pathlib import Path
-from typing import Callable, NamedTuple
 
 import action
 import chimes
+import kelvane_clips
 import notation as gm
 import numpy as np
 import tunes
 import voices
+from clips import Clip, button, series
 from dsp import RATE, Sound, at_loudness, filtered, gain, loudness, samples
 
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
@@ -20,26 +21,6 @@ SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 CEILING = gain(-2.5)  # Leaves room for the encoder's overshoot.
 SILENCE = gain(-48)  # Of a clip's peak: its tail is cut here.
 RUMBLE = 35  # Hertz below which nothing is kept.
-QUALITY = 4  # Of the Vorbis encoder.
-
-
-class Clip(NamedTuple):
-    """How a clip is made, and its place in the mix."""
-
-    make: Callable[[], Sound]
-    loudness: float  # Decibels. What is heard often is quiet.
-    loops: bool = False
-
-
-def series(name: str, make: Callable, arguments: list, decibels: float) -> dict[str, Clip]:
-    """Clips numbered from 1."""
-    return {f"{name}_{i}": Clip(partial(make, argument), decibels) for i, argument in enumerate(arguments, 1)}
-
-
-def button(program: int, line: str) -> Clip:
-    """All buttons are equally loud."""
-    return Clip(partial(chimes.button, program, line), -18)
-
 
 CLIPS = {
     "music/menu": Clip(tunes.menu, -21, loops=True),
@@ -83,6 +64,7 @@ CLIPS = {
     "rewards/coins_counted": Clip(chimes.coins_counted, -18),
     "rewards/unlock": Clip(chimes.unlock, -15),
     "rewards/chest": Clip(chimes.chest, -15),
+    **kelvane_clips.CLIPS,
 }
 
 
@@ -104,10 +86,10 @@ def mastered(clip: Clip) -> Sound:
     return sound - np.sign(sound) * (excess - knee * np.tanh(excess / knee))
 
 
-def write(sound: Sound, path: Path) -> None:
+def write(sound: Sound, path: Path, quality: int) -> None:
     """The fixed serial number makes the same sound the same file."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    options = f"--quiet --raw --raw-rate={RATE} --raw-chan={sound.ndim} --quality={QUALITY} --serial=1".split()
+    options = f"--quiet --raw --raw-rate={RATE} --raw-chan={sound.ndim} --quality={quality} --serial=1".split()
     pcm = np.round(sound.T * 32767).astype("<i2").tobytes()
     subprocess.run(["oggenc", *options, "--output", path, "-"], input=pcm, check=True)
 
@@ -117,9 +99,9 @@ def main() -> None:
     for name, clip in CLIPS.items():
         if name.startswith(tuple(sys.argv[1:]) or ""):
             sound = mastered(clip)
-            write(sound, SOUNDS / f"{name}.ogg")
+            write(sound, SOUNDS / f"{name}.ogg", clip.quality)
             seconds, peak = sound.shape[-1] / RATE, 20 * np.log10(np.abs(sound).max())
-            print(f"{name:24}{seconds:6.2f} s   loudness {loudness(sound):5.1f} dB   peak {peak:5.1f} dB")
+            print(f"{name:40}{seconds:6.2f} s   loudness {loudness(sound):5.1f} dB   peak {peak:5.1f} dB")
 
 
 if __name__ == "__main__":

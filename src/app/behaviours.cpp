@@ -17,6 +17,7 @@
 #include "frontend/shop/shop.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
+#include "level/interface/save_notice.h"
 #include "level/interface/screen_edge.h"
 #include "level/interface/vertical_scroll.h"
 #include "level/loading/curtain.h"
@@ -62,7 +63,7 @@ void addLevel(platform::Registry& registry) {
     registry.add<PrepareScript, StagesParser, MissionManager, LanguageManager, PlaySounds, SoundManager>();
     registry.add<TimeManager, RacunanjeVremena, TimeReward, DailyRewards>();
     registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth, RigPlacer>();
-    registry.add<Loading, LoadingScreen, LoadingManager>();
+    registry.add<Loading, LoadingScreen, LoadingManager, SaveNotice>();
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
 }
 

@@ -1,6 +1,7 @@
 #include "app/behaviours.h"
 #include "app/command_line.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/data_folder_lock.h"
 #include "platform/window/main_loop.h"
 #include "platform/window/window.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         if (!operands.empty()) throw app::CommandLine::UsageError(fmt::format("unexpected \"{}\"", operands.front()));
         if (options.dataFolder.empty()) options.dataFolder = platform::defaultDataFolder();
 
+        const platform::DataFolderLock lock(options.dataFolder);
         platform::Game game(options, app::behaviours());
         platform::openWindow();
         game.boot(scene);

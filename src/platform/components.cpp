@@ -7,7 +7,7 @@ namespace platform {
 
 void registerPlatformComponents(Registry& registry) {
     // Animation.
-    registry.add<Animator, ClipPlayer>();
+    registry.add<Animator, ClipPlayer, TimelinePlayer>();
 
     // Drawing.
     registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Occluder, Trail>();
@@ -18,6 +18,10 @@ void registerPlatformComponents(Registry& registry) {
     // Physics.
     registry.add<Physics3DSettings, Body3D, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, FixedJoint>();
     registry.add<Physics2DSettings, Body2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D, GroundCollider2D>();
+
+    // Input, and the interface's widgets.
+    registry.add<ScreenStick, ScreenButton, Slider>();
+    registry.add<Anchor, InterfaceImage, FillBar>();
 
     // Sound.
     registry.add<AudioSource>();

@@ -68,7 +68,7 @@ Game::Game(GameOptions options, Registry behaviours)
 }
 
 Game::~Game() {
-    world_->doomRoots(true);
+    world_->doomAll();
     world_->collect();
     while (!services_.empty()) {
         OwnedService newest = std::move(services_.back());
@@ -81,16 +81,15 @@ Game::~Game() {
 
 void Game::boot(std::string_view nextScene) {
     scenes_->load(0);
-    loadRequestedScene();
+    loadRequestedScenes();
     if (nextScene.empty() || broken_) return;
     scheduler_->startBehaviours();
     scenes_->load(nextScene);
-    loadRequestedScene();
+    loadRequestedScenes();
 }
 
 void Game::loadSceneText(std::string_view xml, std::string_view name, int index) {
-    scenes_->current_ = {index, std::string(name), std::string(name)};
-    replaceScene([&] { buildScene(parseXml(xml, name), name); });
+    replaceScene(index, name, [&] { buildScene(parseXml(xml, name), name); });
 }
 
 void Game::step(bool drawn) {
@@ -114,7 +113,7 @@ void Game::step(bool drawn) {
     if (drawn) draw();
     scheduler_->resumeRoutines(Wait::Kind::EndOfFrame);
     world_->collect();
-    loadRequestedScene();
+    loadRequestedScenes();
     runHook(&Service::settle);
 }
 
@@ -158,26 +157,74 @@ void Game::runHook(void (Service::*hook)()) {
     }
 }
 
-void Game::loadRequestedScene() {
-    const Scenes::Entry* next = std::exchange(scenes_->requested_, nullptr);
-    if (!next) return;
-    replaceScene([&] {
-        scenes_->current_ = *next;
-        buildScene(loadXml(next->file), next->file);
-    });
+void Game::loadRequestedScenes() {
+    using Kind = Scenes::Request::Kind;
+    std::vector<Scenes::Request> requests = std::exchange(scenes_->requests_, {});
+    // A single load replaces whatever the requests before it would have made.
+    size_t first = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].kind == Kind::Single) first = i;
+    }
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (i >= first && !broken_) carryOut(requests[i]);
+        if (requests[i].operation) requests[i].operation->done_ = true;
+    }
 }
 
-void Game::replaceScene(const std::function<void()>& build) {
-    world_->doomRoots(false);
+void Game::carryOut(const Scenes::Request& request) {
+    const Scenes::Entry* entry = request.entry;
+    switch (request.kind) {
+        case Scenes::Request::Kind::Single:
+            replaceScene(entry->index, entry->name, [&] { buildScene(loadXml(entry->file), entry->file); });
+            break;
+        case Scenes::Request::Kind::Added:
+            addScene(*entry);
+            break;
+        case Scenes::Request::Kind::Unload:
+            unloadScene(request);
+            break;
+    }
+}
+
+void Game::replaceScene(int index, std::string_view name, const std::function<void()>& build) {
+    world_->doomScenes();
     world_->collect();
     runHook(&Service::sceneUnloaded);
+    scenes_->open(index, name, true);
+    buildGuarded(build);
+    runHook(&Service::sceneLoaded);
+}
+
+void Game::addScene(const Scenes::Entry& entry) {
+    scenes_->buildingId_ = scenes_->open(entry.index, entry.name, false).id;
+    buildGuarded([&] { buildScene(loadXml(entry.file), entry.file); });
+    scenes_->buildingId_ = 0;
+}
+
+void Game::unloadScene(const Scenes::Request& request) {
+    const std::vector<LoadedScene>& loaded = scenes_->loaded();
+    const auto target = std::ranges::find_if(loaded, [&](const LoadedScene& scene) {
+        return request.entry ? scene.index == request.entry->index && scene.name == request.entry->name
+                             : scene.id == request.sceneId;
+    });
+    if (target == loaded.end()) {
+        return logWarning("scene \"{}\" is not loaded, so it cannot be unloaded",
+                          request.entry ? request.entry->name : std::to_string(request.sceneId));
+    }
+    if (loaded.size() == 1) return logWarning("scene \"{}\" is the only one loaded, and stays", target->name);
+    const int id = target->id;
+    world_->doomScene(id);
+    world_->collect();
+    scenes_->close(id);
+}
+
+void Game::buildGuarded(const std::function<void()>& build) {
     try {
         build();
     } catch (const std::exception& error) {
         logError("{}", error.what());
         broken_ = quitRequested_ = true;
     }
-    runHook(&Service::sceneLoaded);
 }
 
 }  // namespace platform

@@ -10,11 +10,11 @@
 
 #include "platform/core/service.h"
 #include "platform/math/math.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/type.h"
 
 namespace platform {
 
-class Scenes;
 class Scheduler;
 class World;
 
@@ -47,7 +47,7 @@ public:
     /// Loads the scene with build index 0. With `nextScene`, that one follows as soon as the first has started.
     void boot(std::string_view nextScene = {});
 
-    /// Replaces the scene at once by one given as XML text.
+    /// Replaces the loaded scenes at once by one given as XML text.
     void loadSceneText(std::string_view xml, std::string_view name = "inline scene", int index = -1);
 
     /// Runs one frame, a sixtieth of a second of real time.
@@ -83,8 +83,12 @@ private:
 
     void runHook(void (Service::*hook)());
     void runFixedSteps();
-    void loadRequestedScene();
-    void replaceScene(const std::function<void()>& build);
+    void loadRequestedScenes();
+    void carryOut(const Scenes::Request& request);
+    void replaceScene(int index, std::string_view name, const std::function<void()>& build);
+    void addScene(const Scenes::Entry& entry);
+    void unloadScene(const Scenes::Request& request);
+    void buildGuarded(const std::function<void()>& build);
 
     GameOptions options_;
     Registry registry_;

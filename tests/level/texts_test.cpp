@@ -30,17 +30,18 @@ void expectFillsItsBox(const TextLabel& label) {
 TEST(Texts, AreReadByPositionOrElseInEnglish) {
     const struct {
         std::string german, prefix;
-    } files[] = {{numbered("de", 84), "de"}, {numbered("de", 83), "en"}, {"<texts><t>", "en"}};
+    } files[] = {{numbered("de", 86), "de"}, {numbered("de", 85), "en"}, {"<texts><t>", "en"}};
     for (const auto& file : files) {
         isolated([&] {
             LevelGame game;
-            game.addAsset("texts/xmls/inGameText/Language_en.xml", numbered("en", 84));
+            game.addAsset("texts/xmls/inGameText/Language_en.xml", numbered("en", 86));
             game.addAsset("texts/xmls/inGameText/Language_de.xml", file.german);
             game.run("set-text choosenLanguage _de\nboot");
             EXPECT_EQ(LanguageManager::Collect, file.prefix + "0");
             EXPECT_EQ(LanguageManager::Pause, file.prefix + "46");
             EXPECT_EQ(LanguageManager::LoadingTip3, file.prefix + "80");
             EXPECT_EQ(LanguageManager::FrozenIsland, file.prefix + "83");
+            EXPECT_EQ(LanguageManager::SavesWorking, file.prefix + "85");
         });
     }
 }

@@ -20,6 +20,7 @@ TestGame::TestGame(Registry behaviours, GameOptions options)
         errors_.emplace_back(line);
         fmt::print(stderr, "logged: {}\n", line);
     });
+    lock_.emplace(options_.dataFolder);
     game_.emplace(options_, behaviours_);
 }
 

@@ -38,6 +38,7 @@ private:
     platform::TemporaryFolder folder_;
     platform::Registry behaviours_;
     platform::GameOptions options_;
+    std::optional<platform::DataFolderLock> lock_;  ///< Held across restarts, as a process would.
     std::vector<std::string> log_;
     std::vector<std::string> errors_;
     std::optional<platform::Game> game_;

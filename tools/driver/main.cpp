@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         // A script never touches the player's own saved data unless it is told to.
         const platform::TemporaryFolder scratch;
         if (options.dataFolder.empty()) options.dataFolder = scratch.path();
+        const platform::DataFolderLock lock(options.dataFolder);
         {
             platform::Game game(options, app::behaviours());
             driver::runScript(readScript(operands.front()), operands.front(), std::cout);

@@ -39,6 +39,25 @@ std::string drawingCosts(Subject) {
     return fmt::format("{} draw calls, {} renderers, {:.1f} screens", stats.drawCalls, stats.renderers, stats.coverage);
 }
 
+std::string buttonState(Subject name) {
+    const Control button = controlNamed(name);
+    if (controls().pressed(button)) return "pressed";
+    if (controls().released(button)) return "released";
+    return controls().held(button) ? "held" : "up";
+}
+
+std::string stickValue(Subject path) {
+    const Vec2 value = find(path).get<ScreenStick>().value();
+    return fmt::format("{} {}", formatNumber(value.x), formatNumber(value.y));
+}
+
+/// Of a slider or a fill bar.
+std::string widgetValue(Subject path) {
+    const Object& object = find(path);
+    if (const Ref<Slider> slider = object.tryGet<Slider>()) return formatNumber(slider->value());
+    return formatNumber(object.get<FillBar>().value());
+}
+
 struct Query {
     std::string_view name;
     bool hasSubject;
@@ -63,6 +82,12 @@ constexpr Query kQueries[] = {
     {"tappable", true, [](Subject path) { return fmt::to_string(findTapPoint(path).has_value()); }},
     {"playing", true, [](Subject path) { return fmt::to_string(find(path).get<AudioSource>().isPlaying()); }},
     {"state", true, [](Subject path) { return std::string(find(path).get<Animator>().currentState()); }},
+    {"button", true, buttonState},
+    {"axis", true, [](Subject name) { return formatNumber(controls().axis(name)); }},
+    {"stick", true, stickValue},
+    {"value", true, widgetValue},
+    {"fill", true, [](Subject path) { return formatNumber(find(path).get<InterfaceImage>().fillAmount()); }},
+    {"pads", false, [](Subject) { return fmt::to_string(controls().padCount()); }},
 };
 
 }  // namespace

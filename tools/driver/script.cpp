@@ -7,6 +7,7 @@
 #include "bot/campaign.h"
 #include "bot/results.h"
 #include "bot/skill.h"
+#include "driver/control_commands.h"
 #include "driver/player.h"
 #include "driver/queries.h"
 #include "driver/random_player.h"
@@ -74,7 +75,12 @@ void pokeIfShown(const Call& call) {
 }
 
 void key(const Call& call) {
-    tapKey(static_cast<Key>(parseChoice(call.words[0], {"Escape", "Space", "Q", "Enter", "Backspace"})));
+    const auto key = static_cast<Key>(parseChoice(
+        call.words[0], {"Escape", "Space", "Q", "Enter", "Backspace", "Left", "Right", "Up", "Down", "W",
+                        "A",      "S",     "D", "J",     "K",         "L",    "I",     "E",  "R",    "LeftShift"}));
+    if (call.words.size() == 1) return tapKey(key);
+    input().feedKey(key, parseChoice(call.words[1], {"up", "down"}) == 1);
+    runFrames(1);
 }
 
 void touch(const Call& call) {
@@ -152,7 +158,12 @@ constexpr Command kCommands[] = {
     {"release", 0, 0, [](const Call&) { release(); }},
     {"drag", 4, 5, [](const Call& call) { drag(call.pixel(0), call.pixel(2), call.numberOr(4, kDefaultDragTime)); }},
     {"touch", 4, 4, touch},
-    {"key", 1, 1, key},
+    {"key", 1, 2, key},
+    {"stick", 2, 2, [](const Call& call) { pushStick(call.number(0), call.number(1)); }},
+    {"stick-release", 0, 0, [](const Call&) { releaseStick(); }},
+    {"hold", 1, 1, [](const Call& call) { holdButton(call.words[0], true); }},
+    {"let-go", 1, 1, [](const Call& call) { holdButton(call.words[0], false); }},
+    {"pad", 1, 3, [](const Call& call) { usePad(call.words); }},
     {"type", 1, 1, [](const Call& call) { input().feedText(call.words[0]); }},
     {"focus", 1, 1, [](const Call& call) { game().setFocused(parseAs<bool>(call.words[0])); }},
     {"send", 2, 3, send},

@@ -12,13 +12,14 @@ from .rig import Model, Part, Transform
 
 FRAMES_PER_SECOND = 30
 KEY_TOLERANCE = 0.004  # A key is dropped when the line between its neighbours passes this near.
-COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "float32": 5126}
+COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "uint32": 5125, "float32": 5126}
 ACCESSOR_TYPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
 
-def linear(colour: str) -> list[float]:
-    """A colour as glTF stores it: linear and opaque."""
-    return [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in rgb(colour)] + [1]
+def linear(colour: str, tint: tuple[float, float, float] | None = None) -> list[float]:
+    """A colour, times a tint, as glTF stores it: linear and opaque."""
+    srgb = [min(1.0, max(0.0, c * t)) for c, t in zip(rgb(colour), tint or (1, 1, 1))]
+    return [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in srgb] + [1]
 
 
 def needed_keys(values: np.ndarray, first: int, last: int) -> list[int]:
@@ -101,8 +102,9 @@ class Writer:
         node = {"name": part.name}
         if origin.length:
             node["translation"] = self._properties(Transform(origin))["translation"]
-        if part.hidden:
-            node["extras"] = {"hidden": True}
+        if part.hidden or part.extras:
+            node["extras"] = {"hidden": True} if part.hidden else {}
+            node["extras"].update(part.extras)
         if part.mesh:
             node["mesh"] = self._append("meshes", {"name": part.name, "primitives": [self._primitive(part.mesh)]})
             if part.mesh.vertices[0].weights:
@@ -115,7 +117,7 @@ class Writer:
         corners = {}  # A vertex is stored once for each colour that meets at it.
         indices = [corners.setdefault((i, face.colour), len(corners)) for face in mesh.faces for i in face.corners]
         vertices = [mesh.vertices[i] for i, _ in corners]
-        colours = np.rint(np.array([linear(colour) for _, colour in corners]) * 65535)
+        colours = np.rint(np.array([linear(colour, mesh.vertices[i].tint) for i, colour in corners]) * 65535)
         attributes = {"POSITION": self._accessor([v.position * self._model.scale for v in vertices], bounds=True),
                       "NORMAL": self._accessor([v.normal for v in vertices]),
                       "COLOR_0": self._accessor(colours, "uint16", normalized=True)}
@@ -127,7 +129,8 @@ class Writer:
                 shares = [(self._joints.index(bone), share) for bone, share in vertex.weights.items() if share > 0]
                 joints[row, :len(shares)], weights[row, :len(shares)] = zip(*shares)
             attributes.update(JOINTS_0=self._accessor(joints, "uint8"), WEIGHTS_0=self._accessor(weights))
-        return {"attributes": attributes, "indices": self._accessor(indices, "uint16")}
+        index_type = "uint16" if len(corners) <= 65536 else "uint32"
+        return {"attributes": attributes, "indices": self._accessor(indices, index_type)}
 
     def _sample(self, clip: Clip) -> dict[tuple[str, str], np.ndarray]:
         count = max(2, round(clip.seconds * FRAMES_PER_SECOND))

@@ -32,6 +32,7 @@ class Vertex:
     normal: Vector
     weights: Weights = field(default_factory=dict)
     uv: tuple[float, float] | None = None
+    tint: tuple[float, float, float] | None = None  # Multiplies the sRGB colour of every face at this corner.
 
 
 @dataclass(frozen=True)

@@ -151,6 +151,7 @@ class Part:
     at: Point = (0, 0, 0)  # In the model's space; a child lies at its parent's origin.
     hidden: bool = False
     child: "Part | None" = None
+    extras: dict = field(default_factory=dict)  # Further settings for the game, such as "lit" and "outline".
 
 
 @dataclass

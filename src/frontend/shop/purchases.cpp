@@ -83,9 +83,7 @@ void ShopManagerFull::KupiItem() {
 
 void ShopManagerFull::buy(PowerUp powerUp) {
     if (!spend(StagesParser::costOf(powerUp))) return;
-    int& stock = StagesParser::stockOf(powerUp);
-    if (stock < std::numeric_limits<int>::max()) ++stock;
-    StagesParser::storePowerUps();
+    StagesParser::addPowerUps(powerUp, 1);
     stockDisplay(powerUp).get<ClipPlayer>().play("BoughtPowerUp");
     showStocks();
 }

@@ -128,6 +128,12 @@ void StagesParser::addPoints(int amount) {
     addAndStore(currentPoints, amount, "TotalPoints");
 }
 
+void StagesParser::addPowerUps(PowerUp powerUp, int amount) {
+    int& stock = stockOf(powerUp);
+    stock = static_cast<int>(std::clamp<int64_t>(int64_t{stock} + amount, 0, INT_MAX));
+    storePowerUps();
+}
+
 void StagesParser::storePowerUps() {
     storeText("PowerUps", fmt::format("{}#{}#{}", powerup_doublecoins, powerup_magnets, powerup_shields));
 }

@@ -103,6 +103,8 @@ public:
 
     static void storeMoney() { addMoney(0); }
     static void storePowerUps();
+    /// Adds to a stock, which stops at the largest int as the shop's does, and stores the stocks.
+    static void addPowerUps(PowerUp powerUp, int amount);
 
     /// Counts a label on by `kolicina` (the amount) in ten steps, then shows the coins held.
     static Routine moneyCounter(int kolicina, Ref<TextLabel> moneyText, bool hasOutline);

@@ -88,6 +88,8 @@ struct InterfaceTexts {
     static inline std::string LoadingTip2 = "Want to keep playing? Spend one of your bananas to continue running.";
     static inline std::string LoadingTip3 = "Jump on enemies' heads to knock'em out.";
     static inline std::string FrozenIsland = "Frozen Island";
+    static inline std::string SavesFailing = "Your progress can't be saved right now. We'll keep trying.";
+    static inline std::string SavesWorking = "Your progress is being saved again.";
 };
 
 }  // namespace level

@@ -31,7 +31,7 @@ void LanguageManager::RefreshTexts() {
         &Congratulations, &NewLevelsComingSoon, &TutorialTapJump, &TutorialGlide, &TutorialSwipe, &NoInternet,
         &CheckInternet, &HowWouldYouRate, &Downloading, &Maintenance, &BeBackSoon, &Ok, &Reward, &DailyReward, &Day,
         &Play, &Corvella, &SavannaIsland, &JungleIsland, &TempleIsland, &VolcanoIsland, &Completed, &Share, &FollowUs,
-        &LoadingTip1, &LoadingTip2, &LoadingTip3, nullptr, nullptr, &FrozenIsland};
+        &LoadingTip1, &LoadingTip2, &LoadingTip3, nullptr, nullptr, &FrozenIsland, &SavesFailing, &SavesWorking};
     // clang-format on
 
     const std::optional<XmlElement> root = loadTranslated("xmls/inGameText/Language", std::size(kTexts));

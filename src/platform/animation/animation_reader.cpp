@@ -68,6 +68,8 @@ public:
         forEachEntry(root, [&](const Markup& entry) {
             if (entry.name() == "clip") {
                 readClip(entry);
+            } else if (entry.name() == "blend") {
+                readBlend(entry);
             } else if (entry.name() == "parameter") {
                 readParameter(entry);
             } else if (entry.name() != "transition") {
@@ -76,6 +78,7 @@ public:
         });
         forEachEntry(root, [&](const Markup& entry) {
             if (entry.name() == "transition") readTransition(entry);
+            if (entry.name() == "blend") readMotions(entry);
             if (const auto next = entry.find("next")) set_.clip(*next);
         });
         if (const auto name = root.find("default")) set_.defaultClip = &set_.clip(*name);
@@ -116,6 +119,35 @@ private:
         clip.length = std::max(optional(element, "length", clip.length), 0.0f);
         clip.loop = optional(element, "loop", false) && clip.length > 0;
         set_.clips.push_back(std::move(clip));
+    }
+
+    /// The motions point at clips and the parameter may come later, so only the state itself is read here.
+    void readBlend(const Markup& element) {
+        element.allowOnly({"name", "by", "speed", "loop", "next"});
+        Clip blend{.name = element["name"],
+                   .length = 1,
+                   .speed = optional(element, "speed", 1.0f),
+                   .loop = optional(element, "loop", false),
+                   .next = element.find("next").value_or("")};
+        if (std::ranges::count(set_.clips, blend.name, &Clip::name) > 0)
+            fail("a second clip is named \"{}\"", blend.name);
+        set_.clips.push_back(std::move(blend));
+    }
+
+    void readMotions(const Markup& element) {
+        Blend& blend = set_.clips[&set_.clip(element["name"]) - set_.clips.data()].blend;
+        blend.parameter = set_.parameterIndex(element["by"]);
+        forEachEntry(element, [&](const Markup& part) {
+            if (part.name() != "motion") fail("<{}> does not belong in a blend", part.name());
+            part.allowOnly({"clip", "at"});
+            const Clip& clip = set_.clip(part["clip"]);
+            if (clip.isBlend()) fail("a blend cannot hold the blend \"{}\"", clip.name);
+            const auto at = parseAs<float>(part["at"]);
+            if (!blend.motions.empty() && at <= blend.motions.back().at) fail("the motion at {} is out of order", at);
+            blend.motions.push_back({&clip, at});
+        });
+        if (blend.motions.empty()) fail("a blend needs a motion");
+        blend.pairTracks();
     }
 
     Track readTrack(const Markup& element) {
@@ -232,11 +264,12 @@ private:
 
     Transition::Condition parseCondition(std::string_view text) const {
         using Test = Transition::Condition::Test;
-        if (text.starts_with('!')) return {set_.parameterIndex(text.substr(1)), Test::Equal, 0};
-        const size_t sign = text.find_first_of(">=");
+        if (text.starts_with('!')) return {set_.parameterIndex(trim(text.substr(1))), Test::Equal, 0};
+        const size_t sign = text.find_first_of("<>=");
         const int parameter = set_.parameterIndex(trim(text.substr(0, sign)));
         if (sign == std::string_view::npos) return {parameter, Test::NotEqual, 0};
-        return {parameter, text[sign] == '>' ? Test::Greater : Test::Equal, parseAs<float>(text.substr(sign + 1))};
+        const Test test = text[sign] == '>' ? Test::Greater : text[sign] == '<' ? Test::Less : Test::Equal;
+        return {parameter, test, parseAs<float>(trim(text.substr(sign + 1)))};
     }
 
     AnimationSet& set_;

@@ -37,9 +37,21 @@ void Animator::advance(float step) {
 
     const Clip& state = *currentClip();
     const float before = normalizedTime();
-    const bool ended = run(step * state.speed, step);
-    if (applyRootMotion && currentClip() == &state && state.motion != Vec3(0)) {
-        object().translate(state.motion * (normalizedTime() - before));
+    Vec3 motion = state.motion;
+    float length = 1;  // A blend runs in fractions of its clips' lengths, and a clip in seconds.
+    if (state.isBlend()) {
+        const Blend::Segment part = state.blend.segment(blendInput(state.blend));
+        const auto mixed = [&](auto of) {
+            const auto lower = of(*state.blend.motions[part.motion].clip);
+            return part.share > 0 ? lerp(lower, of(*state.blend.motions[part.motion + 1].clip), part.share) : lower;
+        };
+        motion = mixed([](const Clip& clip) { return clip.motion; });
+        length = mixed([](const Clip& clip) { return clip.length; });
+        if (length <= 0) length = 1;  // Poses with no time of their own.
+    }
+    const bool ended = run(step * state.speed / length, step);
+    if (applyRootMotion && currentClip() == &state && motion != Vec3(0)) {
+        object().translate(motion * (normalizedTime() - before));
     }
     if (!ended) return;
     resting_ = true;
@@ -62,15 +74,30 @@ void Animator::takeTransition() {
     }
 }
 
-std::vector<float>& Animator::parameters() {
+std::vector<float>& Animator::parameters() const {
     if (parameters_.empty()) {
         for (const AnimatorParameter& declared : set().parameters) parameters_.push_back(declared.value);
     }
     return parameters_;
 }
 
-float& Animator::parameter(std::string_view name) {
-    return parameters()[set().parameterIndex(name)];
+void Animator::setParameter(std::string_view name, float value) {
+    if (const int index = set().findParameter(name); index >= 0) parameters()[index] = value;
+}
+
+float Animator::getParameter(std::string_view name) const {
+    const int index = set().findParameter(name);
+    return index >= 0 ? parameters()[index] : 0;
+}
+
+float Animator::blendInput(const Blend& blend) const {
+    return parameters()[blend.parameter];
+}
+
+std::string_view Animator::clipName() const {
+    const Clip* state = currentClip();
+    if (!state || !state->isBlend()) return currentClipName();
+    return state->blend.heaviest(blendInput(state->blend)).name;
 }
 
 }  // namespace platform

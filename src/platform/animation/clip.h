@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/animation/ease.h"
+#include "platform/core/strings.h"
 #include "platform/math/math.h"
 
 namespace platform {
@@ -52,6 +54,37 @@ struct ClipEvent {
     std::string target;
 };
 
+struct Clip;
+
+/// One clip of a blend and the parameter value at which it plays alone.
+struct BlendMotion {
+    const Clip* clip = nullptr;
+    float at = 0;
+    /// For each track of `clip`, the track of the next motion's clip that keys the same property of the same object,
+    /// or -1.
+    std::vector<int> partners;
+    std::vector<int> unpartnered;  ///< The tracks of the next motion's clip that have no partner here.
+};
+
+/// Mixes the clips next to a float parameter's value: a run at the speeds in between, say. Each plays through in
+/// step with the others, at the same fraction of its length.
+struct Blend {
+    struct Segment {
+        int motion = 0;   ///< The lower of the two clips mixed.
+        float share = 0;  ///< Of the next clip, from 0 to 1; 0 at either end of the list.
+    };
+
+    /// Clamped to the first and the last motion.
+    Segment segment(float value) const;
+    /// The clip that weighs more at `value`.
+    const Clip& heaviest(float value) const;
+    /// Fills the motions' partners, once the motions stand.
+    void pairTracks();
+
+    int parameter = -1;
+    std::vector<BlendMotion> motions;  ///< By rising `at`.
+};
+
 struct Clip {
     std::string name;
     float length = 0;  ///< Seconds.
@@ -61,6 +94,9 @@ struct Clip {
     Vec3 motion{0};
     std::vector<Track> tracks;
     std::vector<ClipEvent> events;
+    Blend blend;  ///< Has motions only for a blend, whose own length is 1: it runs in fractions of its clips' lengths.
+
+    bool isBlend() const { return !blend.motions.empty(); }
 };
 
 struct AnimatorParameter {
@@ -71,7 +107,7 @@ struct AnimatorParameter {
 
 struct Transition {
     struct Condition {
-        enum class Test { Equal, NotEqual, Greater };
+        enum class Test { Equal, NotEqual, Greater, Less };
 
         bool holds(float actual) const;
 
@@ -93,9 +129,12 @@ struct AnimationSet {
     explicit AnimationSet(std::string_view name);
     AnimationSet(const AnimationSet&) = delete;
 
-    // These throw for an unknown name.
+    /// Throws for an unknown name.
     const Clip& clip(std::string_view name) const;
+    /// Throws for an unknown name.
     int parameterIndex(std::string_view name) const;
+    /// -1 for an unknown name, which is logged once.
+    int findParameter(std::string_view name) const;
 
     std::string file;
     std::vector<std::string> paths;  ///< Of every object that a track keys.
@@ -104,6 +143,9 @@ struct AnimationSet {
     std::vector<Transition> transitions;
     const Clip* defaultClip = nullptr;
     float fade = 0;  ///< Seconds.
+
+private:
+    mutable std::unordered_set<std::string, StringHash, std::equal_to<>> unknownParameters_;
 };
 
 }  // namespace platform

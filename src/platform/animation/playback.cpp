@@ -65,6 +65,17 @@ float Playback::normalizedTime() const {
     return clip_->length > 0 ? static_cast<float>(time_ / clip_->length) : 1;
 }
 
+float Playback::clipLength(std::string_view clip) const {
+    return set().clip(clip).length;
+}
+
+void Playback::pose(std::string_view clipName, float seconds) {
+    const Clip& clip = set().clip(clipName);
+    float time = std::clamp(seconds, 0.0f, clip.length);
+    if (clip.loop) time = seconds - std::floor(seconds / clip.length) * clip.length;
+    poseAt(clip, time, 1);
+}
+
 void Playback::onEnable() {
     service<AnimationService>().add(*this);
 }
@@ -103,21 +114,34 @@ bool Playback::run(float clipStep, float step) {
     const int entry = entries_;
     const bool includeStart = std::exchange(fresh_, false);
     applyPose();
-    if (entry == entries_) callEvents(from, time_, includeStart);
+    if (entry == entries_ && !clip_->isBlend()) {
+        callEvents(*clip_, clip_->loop, from, time_, includeStart);
+    } else if (entry == entries_) {
+        // A blend's events are those of the clip that weighs most, at the same fraction of its length.
+        const Clip& heaviest = clip_->blend.heaviest(blendInput(clip_->blend));
+        callEvents(heaviest, clip_->loop, from * heaviest.length, time_ * heaviest.length, includeStart);
+    }
     return ended && entry == entries_ && fadeTime_ >= fadeLength_;
 }
 
 void Playback::applyPose() {
     const double time = clip_->loop ? time_ - std::floor(time_ / clip_->length) * clip_->length : time_;
-    rig().apply(*clip_, static_cast<float>(time), fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+    poseAt(*clip_, static_cast<float>(time), fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
 }
 
-void Playback::callEvents(double from, double to, bool includeStart) {
-    const Clip& clip = *clip_;
-    if (clip.events.empty()) return;
+void Playback::poseAt(const Clip& clip, float time, float weight) {
+    if (clip.isBlend()) {
+        rig().applyBlend(clip.blend, blendInput(clip.blend), time, weight);
+    } else {
+        rig().apply(clip, time, weight);
+    }
+}
+
+void Playback::callEvents(const Clip& clip, bool loop, double from, double to, bool includeStart) {
+    if (clip.events.empty() || (loop && clip.length <= 0)) return;
     const int entry = entries_;
     const auto [early, late] = std::minmax(from, to);
-    const auto cycleOf = [&](double time) { return clip.loop ? std::floor(time / clip.length) : 0; };
+    const auto cycleOf = [&](double time) { return loop ? std::floor(time / clip.length) : 0; };
 
     for (double cycle = cycleOf(early); cycle <= cycleOf(late); ++cycle) {
         for (const ClipEvent& event : clip.events) {

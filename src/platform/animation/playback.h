@@ -8,6 +8,7 @@
 namespace platform {
 
 struct AnimationSet;
+struct Blend;
 struct Clip;
 class Rig;
 
@@ -29,6 +30,12 @@ public:
     /// How far the current clip has come: 1 at its end, and counting on for a looping one.
     float normalizedTime() const;
 
+    /// Seconds; a blend's is 1. Throws for an unknown clip.
+    float clipLength(std::string_view clip) const;
+    /// Applies the pose that `clip` has `seconds` into it without changing what plays, and calls none of its events:
+    /// a timeline drives objects so.
+    void pose(std::string_view clip, float seconds);
+
     AnimationFile file;
     float speed = 1;
     bool realTime = false;  ///< Goes on while the time scale is 0.
@@ -48,11 +55,17 @@ protected:
     bool run(float clipStep, float step);
     void applyPose();
 
+    /// The value of a blend's parameter.
+    virtual float blendInput(const Blend& /*blend*/) const { return 0; }
+
 private:
     friend class AnimationService;
 
     virtual void advance(float step) = 0;
-    void callEvents(double from, double to, bool includeStart);
+    /// The events of `clip` between those two times, where `loop` says whether it repeats.
+    void callEvents(const Clip& clip, bool loop, double from, double to, bool includeStart);
+    /// Below a `weight` of 1, transforms blend from the pose noted when the fade began.
+    void poseAt(const Clip& clip, float time, float weight);
     Rig& rig();
 
     std::unique_ptr<Rig> rig_;

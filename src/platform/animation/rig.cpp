@@ -36,15 +36,69 @@ void Rig::beginFade() {
     }
 }
 
+Rig::Target* Rig::targetOf(const Track& track) {
+    Target& target = targets_[track.target];
+    if (!std::exchange(target.found, true)) target.object = root_.child(set_.paths[track.target]);
+    return target.object ? &target : nullptr;
+}
+
+bool Rig::isTransform(const Track& track) {
+    return track.property < Property::Color || track.property == Property::Quaternion;
+}
+
 void Rig::apply(const Clip& clip, float time, float weight) {
     for (const Track& track : clip.tracks) {
-        Target& target = targets_[track.target];
-        if (!std::exchange(target.found, true)) target.object = root_.child(set_.paths[track.target]);
-        if (!target.object) continue;
-        if (track.property < Property::Color || track.property == Property::Quaternion) {
-            applyTransform(track, target, track.sample(time), weight);
+        Target* target = targetOf(track);
+        if (!target) continue;
+        if (isTransform(track)) {
+            applyTransform(track, *target, track.sample(time), weight);
         } else {
-            applyLook(track, *target.object, track.sample(time));
+            applyLook(track, *target->object, track.sample(time));
+        }
+    }
+}
+
+void Rig::applyBlend(const Blend& blend, float value, float phase, float weight) {
+    const Blend::Segment part = blend.segment(value);
+    const BlendMotion& lower = blend.motions[part.motion];
+    if (part.share <= 0) return apply(*lower.clip, phase * lower.clip->length, weight);
+    const Clip& upper = *blend.motions[part.motion + 1].clip;
+    const float lowerTime = phase * lower.clip->length;
+    const float upperTime = phase * upper.length;
+    const bool upperLeads = part.share > 0.5f;
+
+    for (size_t i = 0; i < lower.clip->tracks.size(); ++i) {
+        const Track& track = lower.clip->tracks[i];
+        Target* target = targetOf(track);
+        if (!target) continue;
+        glm::vec4 sampled = track.sample(lowerTime);
+        if (!isTransform(track)) {
+            if (!upperLeads || lower.partners[i] < 0) applyLook(track, *target->object, sampled);
+            continue;
+        }
+        if (lower.partners[i] >= 0) {
+            glm::vec4 other = upper.tracks[lower.partners[i]].sample(upperTime);
+            if (track.property == Property::Quaternion && glm::dot(sampled, other) < 0) other = -other;
+            sampled += (other - sampled) * part.share;
+        }
+        applyTransform(track, *target, sampled, weight);
+    }
+    for (const int i : lower.unpartnered) {
+        const Track& track = upper.tracks[i];
+        Target* target = targetOf(track);
+        if (!target) continue;
+        if (isTransform(track)) {
+            applyTransform(track, *target, track.sample(upperTime), weight);
+        } else {
+            applyLook(track, *target->object, track.sample(upperTime));
+        }
+    }
+    if (!upperLeads) return;
+    for (size_t i = 0; i < lower.clip->tracks.size(); ++i) {
+        const int partner = lower.partners[i];
+        if (partner < 0 || isTransform(upper.tracks[partner])) continue;
+        if (Target* target = targetOf(upper.tracks[partner])) {
+            applyLook(upper.tracks[partner], *target->object, upper.tracks[partner].sample(upperTime));
         }
     }
 }

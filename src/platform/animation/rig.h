@@ -20,6 +20,11 @@ public:
     /// Throws for a path that leads nowhere.
     void apply(const Clip& clip, float time, float weight);
 
+    /// Poses the objects as the two clips of `blend` next to `value` have them, mixed, at `phase` (a fraction of
+    /// each clip's length). Transforms mix; the clip that weighs more sets the rest. A property that only one of them
+    /// keys takes that clip's value.
+    void applyBlend(const Blend& blend, float value, float phase, float weight);
+
 private:
     struct Target {
         Ref<Object> object;
@@ -31,6 +36,9 @@ private:
         Vec3 fadeScale{1};
     };
 
+    /// Null for an object that has been destroyed. Throws for a path that leads nowhere.
+    Target* targetOf(const Track& track);
+    static bool isTransform(const Track& track);
     static void applyTransform(const Track& track, Target& target, glm::vec4 value, float weight);
     static void applyLook(const Track& track, Object& object, glm::vec4 value);
 

@@ -18,12 +18,20 @@ void parseValue(std::string_view text, SoundName& value) {
     value.name = text;
 }
 
+void parseValue(std::string_view text, MixerGroup& value) {
+    value = Mixer::group(text);
+}
+
 void AudioSource::describe(Type<AudioSource>& type) {
     type.field("clip", &AudioSource::clip_);
     type.field("loop", &AudioSource::loop_);
     type.field("volume", &AudioSource::volume_);
     type.field("pitch", &AudioSource::pitch_);
     type.field("playOnCreate", &AudioSource::playOnCreate_);
+    type.field("group", &AudioSource::group_);
+    type.field("spatial", &AudioSource::spatial_);
+    type.field("nearest", &AudioSource::nearest_);
+    type.field("farthest", &AudioSource::farthest_);
 }
 
 void AudioSource::onCreate() {
@@ -35,18 +43,47 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::play() {
+    start(0);
+}
+
+void AudioSource::playDelayed(float seconds) {
+    start(seconds);
+}
+
+void AudioSource::playScheduled(double clockTime) {
+    start(static_cast<float>(clockTime - service<Mixer>().clock()));
+}
+
+void AudioSource::start(float delay) {
     stopVoice(voice_);
-    if (live() && !clip().empty()) voice_ = service<Mixer>().play(clip(), {loop_, volume_, pitch_});
+    if (live() && !clip().empty()) voice_ = service<Mixer>().play(clip(), settings(), delay, object());
 }
 
 void AudioSource::playOneShot(std::string_view clipName) {
     std::erase_if(oneShots_, [](const auto& voice) { return voice.expired(); });
-    if (live()) oneShots_.push_back(service<Mixer>().play(clipName, {.volume = volume_, .pitch = pitch_}));
+    VoiceSettings once = settings();
+    once.loop = false;
+    if (live()) oneShots_.push_back(service<Mixer>().play(clipName, once, 0, object()));
 }
 
 void AudioSource::stop() {
     stopVoice(voice_);
     for (const auto& voice : oneShots_) stopVoice(voice);
+}
+
+void AudioSource::pause() {
+    setPaused(true);
+}
+
+void AudioSource::unpause() {
+    setPaused(false);
+}
+
+void AudioSource::setPaused(bool paused) {
+    if (const auto voice = voice_.lock()) voice->setPaused(paused);
+    for (const auto& shot : oneShots_) {
+        if (const auto voice = shot.lock()) voice->setPaused(paused);
+    }
 }
 
 bool AudioSource::isPlaying() const {
@@ -73,8 +110,17 @@ void AudioSource::setPitch(float pitch) {
     applySettings();
 }
 
+void AudioSource::setDistances(float nearest, float farthest) {
+    nearest_ = nearest;
+    farthest_ = farthest;
+}
+
+VoiceSettings AudioSource::settings() const {
+    return {loop_, volume_, pitch_, group_, spatial_, nearest_, farthest_};
+}
+
 void AudioSource::applySettings() {
-    if (const auto voice = voice_.lock()) voice->change({loop_, volume_, pitch_});
+    if (const auto voice = voice_.lock()) voice->change(settings());
 }
 
 }  // namespace platform

@@ -13,13 +13,14 @@ public:
     Service& operator=(const Service&) = delete;
     virtual ~Service() = default;
 
-    virtual void beginFrame() {}     ///< Time has advanced; no behaviour has run yet.
-    virtual void fixedStep() {}      ///< After the behaviours' fixed callbacks: step physics, report contacts.
-    virtual void beforeUpdate() {}   ///< After the frame's fixed steps, if any.
-    virtual void animate() {}        ///< After routines, before the late callbacks.
-    virtual void afterUpdate() {}    ///< After the late callbacks, whether the frame is drawn or not.
-    virtual void draw() {}           ///< Only for a frame that is drawn. It must not change the game's state.
-    virtual void sceneUnloaded() {}  ///< The old scene is gone and the new one is not built yet.
+    virtual void beginFrame() {}    ///< Time has advanced; no behaviour has run yet.
+    virtual void fixedStep() {}     ///< After the behaviours' fixed callbacks: step physics, report contacts.
+    virtual void beforeUpdate() {}  ///< After the frame's fixed steps, if any.
+    virtual void animate() {}       ///< After routines, before the late callbacks.
+    virtual void afterUpdate() {}   ///< After the late callbacks, whether the frame is drawn or not.
+    virtual void draw() {}          ///< Only for a frame that is drawn. It must not change the game's state.
+    // A single load calls these two; a scene added beside others, or unloaded, calls neither.
+    virtual void sceneUnloaded() {}  ///< The old scenes are gone and the new one is not built yet.
     virtual void sceneLoaded() {}    ///< The new scene's objects are created and enabled.
     virtual void focusChanged(bool /*focused*/) {}
     virtual void settle() {}  ///< The behaviours have had their turn: after a frame, a change of focus, or the quit.

@@ -14,7 +14,7 @@ float deltaTime() {
 }
 
 float gameTime() {
-    return static_cast<float>(timeline().game);
+    return static_cast<float>(timeline().now());
 }
 
 float realTime() {

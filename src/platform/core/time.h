@@ -9,7 +9,8 @@ inline constexpr float kFixedStep = 0.02f;                    ///< Seconds of ga
 /// Seconds of game time in this frame, which is 0 while time stands still; inside a fixed step, the step's length.
 float deltaTime();
 
-float gameTime();  ///< Scaled seconds since the start; constant within a frame.
+/// Scaled seconds since the start; constant within a frame, and inside a fixed step the time of that step.
+float gameTime();
 float realTime();  ///< Unscaled seconds since the start; constant within a frame.
 long frameCount();
 
@@ -28,6 +29,9 @@ struct Timeline {
     float scale = 1;
     long frame = 0;
     bool inFixedStep = false;
+
+    /// What `gameTime` gives, in double precision.
+    double now() const { return inFixedStep ? game - unstepped : game; }
 };
 
 Timeline& timeline();

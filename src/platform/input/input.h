@@ -12,7 +12,30 @@
 
 namespace platform {
 
-enum class Key { Escape, Space, Q, Enter, Backspace, Count };
+/// Escape is also the back key. The letters and arrows beyond Q feed the named controls (`controls.h`).
+enum class Key {
+    Escape,
+    Space,
+    Q,
+    Enter,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    J,
+    K,
+    L,
+    I,
+    E,
+    R,
+    LeftShift,
+    Count
+};
 
 /// Positions are pixels from the bottom left.
 struct Touch {

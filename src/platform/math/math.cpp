@@ -86,6 +86,21 @@ Vec3 smoothDamp(Vec3 from, Vec3 target, Vec3& velocity, float smoothTime, float 
     return target;
 }
 
+float repeat(float t, float length) {
+    if (length == 0) return 0;
+    const float wrapped = clamp(t - std::floor(t / length) * length, 0, length);
+    // Rounding can land a value just below a whole period on the period itself.
+    return std::isfinite(wrapped) && wrapped != length ? wrapped : 0;
+}
+
+float pingPong(float t, float length) {
+    return length - std::abs(repeat(t, length * 2) - length);
+}
+
+float inverseLerp(float from, float to, float value) {
+    return from == to ? 0 : clamp01((value - from) / (to - from));
+}
+
 bool nearlyEqual(Vec3 a, Vec3 b) {
     return glm::dot(a - b, a - b) < 1e-10f;
 }
@@ -110,8 +125,10 @@ Quat fromEuler(Vec3 degrees) {
 
 Vec3 toEuler(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const float pitch = std::asin(clamp(-axes[2].y, -1, 1));
-    const bool pointsStraightUpOrDown = std::abs(axes[2].y) > 0.999999f;
+    // An arc tangent keeps its precision where an arc sine of nearly 1 would lose it.
+    const float horizontal = std::hypot(axes[2].x, axes[2].z);
+    const float pitch = std::atan2(-axes[2].y, horizontal);
+    const bool pointsStraightUpOrDown = horizontal < 1e-4f;
     if (pointsStraightUpOrDown) return {wrapDegrees(pitch), wrapDegrees(std::atan2(-axes[0].z, axes[0].x)), 0};
     return {wrapDegrees(pitch), wrapDegrees(std::atan2(axes[2].x, axes[2].z)),
             wrapDegrees(std::atan2(axes[0].y, axes[1].y))};

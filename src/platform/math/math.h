@@ -88,6 +88,18 @@ Vec3 moveTowards(Vec3 from, Vec3 target, float maxStep);
 float smoothDamp(float from, float target, float& velocity, float smoothTime, float maxSpeed, float step);
 Vec3 smoothDamp(Vec3 from, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float step);
 
+/// Wraps `t` into [0, `length`); 0 for a length of 0.
+float repeat(float t, float length);
+
+/// Runs from 0 up to `length` and back as `t` grows, a triangle wave of period 2 * `length`.
+float pingPong(float t, float length);
+
+/// Where `value` lies from `from` (0) to `to` (1), clamped; 0 when the two are equal.
+float inverseLerp(float from, float to, float value);
+
+/// The shortest turn from one angle to the other, in (-180, 180].
+float deltaAngle(float from, float to);
+
 /// Whether the squared distance is below 1e-10.
 bool nearlyEqual(Vec3 a, Vec3 b);
 
@@ -98,13 +110,39 @@ Vec3 normalized(Vec3 vector);
 /// Unsigned, from 0 to 180; 0 when either vector is zero.
 float angleBetween(Vec3 a, Vec3 b);
 
+/// From -180 to 180, positive when the turn from `from` to `to` is clockwise seen from the tip of `axis`.
+float signedAngle(Vec3 from, Vec3 to, Vec3 axis);
+
+/// `vector` without its part along `normal`; unchanged for a zero normal.
+Vec3 projectOnPlane(Vec3 vector, Vec3 normal);
+
+/// Mirrors `direction` in the plane of the unit vector `normal`.
+Vec3 reflect(Vec3 direction, Vec3 normal);
+
+/// Turns the direction by at most `maxDegrees` towards the other one, and moves the length by at most `maxLength`;
+/// lands exactly on the target. With a zero vector at either end it moves in a straight line.
+Vec3 rotateTowards(Vec3 from, Vec3 target, float maxDegrees, float maxLength);
+Quat rotateTowards(Quat from, Quat target, float maxDegrees);
+
+/// Along the great circle, the short way, at a steady rate; `t` is clamped to [0, 1]. Vectors blend their lengths
+/// linearly.
+Quat slerp(Quat from, Quat to, float t);
+Vec3 slerp(Vec3 from, Vec3 to, float t);
+
+/// Degrees, from 0 to 180.
+float angleBetween(Quat a, Quat b);
+
+/// A turn by `degrees` about `axis`, clockwise seen from its tip (about +y, +z turns to +x); none about a zero axis.
+Quat angleAxis(float degrees, Vec3 axis);
+
 /// Turns about z, then x, then y.
 Quat fromEuler(Vec3 degrees);
 
 /// The inverse of `fromEuler`, each angle in [0, 360).
 Vec3 toEuler(Quat rotation);
 
-/// Turns +z to `forward`; no rotation for a zero vector.
+/// Turns +z to `forward` with +y as near `up` as it can be; no rotation for a zero vector. A forward along `up`
+/// still gives a rotation that turns +z there.
 Quat lookRotation(Vec3 forward, Vec3 up = kUp);
 
 /// The shortest turn from one direction to the other; no rotation when either is a zero vector.

@@ -112,6 +112,20 @@ void parseValue(std::string_view text, LayerMask& value) {
     }
 }
 
+void parseValue(std::string_view text, KeyedCurve& value) {
+    std::vector<KeyedCurve::Key> keys;
+    for (const std::string_view keyText : splitList(text)) {
+        const std::vector<float> numbers = parseNumbers(keyText, 2, 4);
+        if (numbers.size() == 3) fail("\"{}\" gives one slope of two", keyText);
+        KeyedCurve::Key& key = keys.emplace_back(numbers[0], numbers[1]);
+        if (numbers.size() == 4) {
+            key.inSlope = numbers[2];
+            key.outSlope = numbers[3];
+        }
+    }
+    value = KeyedCurve(std::move(keys));
+}
+
 Object& resolveReference(const Object& owner, std::string_view path) {
     if (!path.starts_with('/')) return owner.child(path);
     const std::vector<Object*> found = world().findPath(path.substr(1), false, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/strings.h"
+#include "platform/math/keyed_curve.h"
 #include "platform/scene/object.h"
 
 /// How the values of scene fields are read from text and copied. Another type becomes usable as a field through an
@@ -22,6 +23,9 @@ void parseValue(std::string_view text, Color& value);        ///< "#rgb", "#rrgg
 void parseValue(std::string_view text, Rect& value);         ///< "x y width height".
 void parseValue(std::string_view text, Layer& value);
 void parseValue(std::string_view text, LayerMask& value);
+
+/// Keys separated by commas, each "time value" or "time value inSlope outSlope": "0 0 0 2, 1 1".
+void parseValue(std::string_view text, KeyedCurve& value);
 
 template <class Value>
 Value parseAs(std::string_view text) {

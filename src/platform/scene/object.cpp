@@ -48,8 +48,9 @@ void Object::setParent(Ref<Object> parent) {
     const Quat worldRotation = rotation();
     const Vec3 worldScale = scale();
 
+    // A new root stays in the scene of the tree that it leaves.
+    scene_ = sceneId();
     attachTo(parent.get());
-    persistent_ = false;
     const Vec3 inherited = parent_ ? parent_->scale() : Vec3(1);
     for (int axis = 0; axis < 3; ++axis) {
         if (inherited[axis] != 0) localScale_[axis] = worldScale[axis] / inherited[axis];
@@ -136,7 +137,7 @@ void Object::destroy() {
 
 void Object::persist() {
     if (parent_) return parent_->persist();
-    persistent_ = true;
+    scene_ = kPersistentScene;
 }
 
 }  // namespace platform

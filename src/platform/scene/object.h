@@ -9,6 +9,7 @@
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/scenes.h"
 
 namespace platform {
 
@@ -145,6 +146,9 @@ public:
     /// Keeps the root of this object's tree through scene loads.
     void persist();
 
+    /// The loaded scene that this object's tree belongs to (see `Scenes`), or `kPersistentScene`.
+    int sceneId() const { return parent_ ? parent_->sceneId() : scene_; }
+
 private:
     friend class Component;
     friend class World;
@@ -177,7 +181,7 @@ private:
     bool activeSelf_ = true;
     bool active_ = false;
     bool assembling_ = true;  ///< Still being built: inactive, whatever its flags say.
-    bool persistent_ = false;
+    int scene_ = 0;           ///< Of a root.
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ Wait nextFixedStep() {
 }
 
 Wait seconds(float duration) {
-    return {.firstFrame = frameCount() + 1, .untilTime = timeline().game + duration};
+    return {.firstFrame = frameCount() + 1, .untilTime = timeline().now() + duration};
 }
 
 Wait realSeconds(float duration) {

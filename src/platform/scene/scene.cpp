@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/core/assets.h"
 #include "platform/core/error.h"
-#include "platform/scene/fields.h"
-#include "platform/scene/markup.h"
 #include "platform/scene/world.h"
 
 namespace platform {
 namespace {
-
-constexpr std::string_view kBuildList = "scenes/build_list.xml";
-constexpr int kFirstExtraIndex = 100;
 
 Object& wakeCopy(Object& copy) {
     world().wake(std::array{&copy});
@@ -70,42 +64,6 @@ Object& copyObject(const Object& original, Vec3 position, Quat rotation) {
     copy.setLocalPosition(position);
     copy.setLocalRotation(rotation);
     return wakeCopy(copy);
-}
-
-Scenes::Scenes() {
-    const XmlElement root = loadXml(kBuildList);
-    Scope scope(kBuildList);
-    Markup(root, scope).forEachChild([&](const Markup& scene) {
-        std::string file = fmt::format("scenes/{}.xml", scene["file"]);
-        if (!assetExists(file)) fail("there is no scene file \"{}\"", file);
-        const int index = parseAs<int>(scene["index"]);
-        const std::string name(scene["name"]);
-        // Scenes are loaded by either, so each must be the only one.
-        if (exists(index)) fail("a second scene has the build index {}", index);
-        if (std::ranges::find(list_, name, &Entry::name) != list_.end()) fail("a second scene is named \"{}\"", name);
-        list_.push_back({index, name, std::move(file)});
-    });
-    int index = kFirstExtraIndex;
-    for (const std::string& file : listAssets("scenes/extras")) {
-        const std::string path = "scenes/extras/" + file;
-        if (std::ranges::find(list_, path, &Entry::file) != list_.end()) continue;
-        list_.push_back({index++, file.substr(0, file.rfind('.')), path});
-    }
-}
-
-void Scenes::load(int index) {
-    if (!exists(index)) fail("no scene has the build index {}", index);
-    requested_ = &*std::ranges::find(list_, index, &Entry::index);
-}
-
-void Scenes::load(std::string_view name) {
-    const auto found = std::ranges::find(list_, name, &Entry::name);
-    if (found == list_.end()) fail("there is no scene \"{}\"", name);
-    requested_ = &*found;
-}
-
-bool Scenes::exists(int index) const {
-    return std::ranges::find(list_, index, &Entry::index) != list_.end();
 }
 
 }  // namespace platform

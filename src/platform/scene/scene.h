@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/object.h"
+#include "platform/scene/scenes.h"
 
 /// Finding and making objects in the running scene, and loading another.
 namespace platform {
@@ -52,35 +53,5 @@ using PrefabParameters = std::map<std::string, std::string, std::less<>>;
 
 /// Places a prefab while the game runs, as `<object prefab="...">` does in a scene.
 Object& placePrefab(std::string_view prefab, Ref<Object> parent = {}, const PrefabParameters& parameters = {});
-
-/// The build list (assets/scenes/build_list.xml, then the files of assets/scenes/extras) and the running scene.
-class Scenes {
-public:
-    struct Entry {
-        int index = -1;
-        std::string name;
-        std::string file;
-    };
-
-    Scenes();
-
-    /// The last request of a frame takes effect after that frame. Throws for a scene that is not in the list.
-    void load(int index);
-    void load(std::string_view name);
-
-    bool exists(int index) const;
-    int currentIndex() const { return current_.index; }
-    const std::string& currentName() const { return current_.name; }
-    const std::vector<Entry>& list() const { return list_; }
-
-private:
-    friend class Game;
-
-    std::vector<Entry> list_;
-    Entry current_;
-    const Entry* requested_ = nullptr;
-};
-
-Scenes& scenes();
 
 }  // namespace platform

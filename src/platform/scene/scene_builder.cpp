@@ -13,6 +13,10 @@
 namespace platform {
 namespace {
 
+/// Of one build, whether a scene or a placed prefab: many times the largest scene, and far below what runs a device out
+/// of memory, which nested <repeat>s and prefabs that place each other reach quickly.
+constexpr int kObjectBudget = 100'000;
+
 constexpr std::string_view kObjectAttributes[] = {"name",     "tag",   "layer",  "active", "position",
                                                   "rotation", "scale", "prefab", "model",  "path"};
 
@@ -81,6 +85,11 @@ private:
     void dispatch(const Markup& element, Body& body) {
         const std::string& kind = element.name();
         if (kind == "object") {
+            if (++objectCount_ > kObjectBudget) {
+                throw LocatedError(fmt::format("{}:{}: in \"{}\": a scene is built of at most {} objects",
+                                               element.file(), element.line(),
+                                               body.childParent ? body.childParent->path() : "", kObjectBudget));
+            }
             Object& object = world().assemble({}, body.childParent);
             if (!body.object) roots_.push_back(&object);
             fill(object, element, body.slot);
@@ -219,6 +228,7 @@ private:
     }
 
     std::vector<Object*> roots_;
+    int objectCount_ = 0;
     std::unordered_set<const Object*> ownLayers_;
     std::unordered_map<const Component*, std::vector<Assignment>> assignments_;
 };

@@ -102,7 +102,7 @@ void Scheduler::resumeRoutines(Wait::Kind kind) {
 
 void Scheduler::schedule(Behaviour& owner, float delay, float interval, Behaviour::CallKey key,
                          std::function<void()> call) {
-    calls_.push_back({owner, timeline().game + delay, interval, key, std::move(call)});
+    calls_.push_back({owner, timeline().now() + delay, interval, key, std::move(call)});
 }
 
 void Scheduler::cancelCalls(const Behaviour& owner, std::optional<Behaviour::CallKey> key) {

@@ -29,6 +29,12 @@ struct TypeInfo {
     /// The place of the platform's own components, ahead of every behaviour.
     static constexpr int kPlatformOrder = -1000;
 
+    // Places for the roles that others rely on when they are created and in every round of a frame. A class without
+    // a place has 0, which suits whatever looks up the hero or the managers when it is created.
+    static constexpr int kGameManagerOrder = -300;  ///< Holds the game's state, which the others read.
+    static constexpr int kStageOrder = -200;        ///< Places the hero, or a copy of it, before anyone looks for it.
+    static constexpr int kCameraOrder = 1000;       ///< Follows what everything else has moved in the frame.
+
     std::string name;
     int order = 0;
     std::unique_ptr<Component> (*make)() = nullptr;
@@ -88,7 +94,21 @@ public:
                                     }});
     }
 
-    /// The class's place in every round of callbacks: lower runs earlier, and the default is 0.
+    /// A class-wide function with no parameter or one, found and called through any component of the class.
+    template <class Result, class... Parameter>
+    void operation(std::string_view name, Result (*function)(Parameter...)) {
+        static_assert(sizeof...(Parameter) <= 1);
+        info_.operations.push_back({name, [=](Component& component, [[maybe_unused]] const Argument& argument) {
+                                        if constexpr (std::is_same_v<Result, Routine>) {
+                                            static_cast<T&>(component).startRoutine(
+                                                name, function(convert<Parameter>(argument)...));
+                                        } else {
+                                            function(convert<Parameter>(argument)...);
+                                        }
+                                    }});
+    }
+
+    /// The class's place in every round of callbacks, creation included: lower runs earlier, and the default is 0.
     void order(int place) { info_.order = place; }
 
     /// Lets a base class's `describe` fill this table, also for a class that has none of its own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/type.h"
 
@@ -31,6 +32,7 @@ Object& World::assemble(std::string_view name, Object* parent) {
     object.setName(name);
     object.attachTo(parent);
     if (parent) object.layer_ = parent->layer_;
+    object.scene_ = scenes().sceneForNewRoots();
     return object;
 }
 
@@ -98,9 +100,21 @@ std::vector<Object*> World::findPath(std::string_view path, bool activeOnly, siz
     return found;
 }
 
-void World::doomRoots(bool persistentToo) {
+void World::doomScene(int sceneId) {
     for (const auto& object : objects_) {
-        if (!object->parent_ && (persistentToo || !object->persistent_)) doom(*object);
+        if (!object->parent_ && object->scene_ == sceneId) doom(*object);
+    }
+}
+
+void World::doomScenes() {
+    for (const auto& object : objects_) {
+        if (!object->parent_ && object->scene_ != kPersistentScene) doom(*object);
+    }
+}
+
+void World::doomAll() {
+    for (const auto& object : objects_) {
+        if (!object->parent_) doom(*object);
     }
 }
 

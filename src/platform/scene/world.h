@@ -43,7 +43,11 @@ public:
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
 
     void doom(Object& object) { doomed_.emplace_back(object); }
-    void doomRoots(bool persistentToo);
+
+    /// The roots of one loaded scene (see `Object::sceneId`); of every scene; of those and what persists.
+    void doomScene(int sceneId);
+    void doomScenes();
+    void doomAll();
 
     /// Keeps a removed component's memory until the end of the frame.
     void bury(std::unique_ptr<Component> component) { removed_.push_back(std::move(component)); }

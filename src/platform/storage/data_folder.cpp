@@ -11,6 +11,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/core/strings.h"
 #include "platform/game.h"
 
 namespace platform {
@@ -49,6 +50,16 @@ fs::path dataFile(std::string_view name) {
     return dataFolder() / name;
 }
 
+/// Whether the path, with its links followed as far as they exist, lies inside the folder.
+bool liesInside(const fs::path& path, const fs::path& folder) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    const fs::path realFolder = fs::weakly_canonical(folder, error);
+    if (error) return false;
+    const fs::path relative = real.lexically_relative(realFolder);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
 }  // namespace
 
 fs::path defaultDataFolder() {
@@ -83,14 +94,64 @@ bool writeDataFile(std::string_view name, std::string_view bytes) {
     }
 }
 
+fs::path dataPath(std::string_view pathText) {
+    const std::string text = replaceAll(pathText, "\\", "/");
+    const fs::path path(text);
+    for (const fs::path& part : path) {
+        if (part == "..") fail("\"{}\" leads out of the data folder", pathText);
+    }
+    // The system would end the path at a zero byte, wherever it is.
+    if (contains(text, std::string_view("\0", 1))) fail("\"{}\" holds a zero byte", pathText);
+    const fs::path place = path.is_absolute() ? path : dataFolder() / path;
+    if (text.empty() || text.ends_with('/') || !liesInside(place, dataFolder())) {
+        fail("\"{}\" names no file in the data folder", pathText);
+    }
+    return place;
+}
+
+std::optional<std::string> readDataPath(std::string_view pathText, std::size_t maxBytes) {
+    const fs::path path = dataPath(pathText);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) fail("{} cannot be read: {}", path.string(), error.message());
+    if (size > maxBytes) fail("{} is longer than {} bytes", path.string(), maxBytes);
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) fail("{} cannot be opened", path.string());
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (stream.bad() || static_cast<std::uintmax_t>(stream.gcount()) != size) fail("{} cannot be read", path.string());
+    bytes.resize(size);
+    return bytes;
+}
+
+bool writeDataPath(std::string_view pathText, std::string_view bytes) {
+    const fs::path path = dataPath(pathText);
+    try {
+        replaceFile(path, bytes);
+        return true;
+    } catch (const std::system_error& error) {
+        logWarning("{} cannot be written: {}", path.string(), error.what());
+        return false;
+    }
+}
+
 void replaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path folder = fs::absolute(path).parent_path();
     const fs::path draft = fs::path(path) += ".new";
     fs::create_directories(folder);
     {
-        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-        file.writeAll(bytes);
-        file.sync();
+        // A link in the draft's place would have the bytes written wherever it leads.
+        const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        try {
+            file.writeAll(bytes);
+            file.sync();
+        } catch (const std::system_error&) {
+            // A draft cut short by a full disk would only take the room that the next try needs.
+            std::error_code ignored;
+            fs::remove(draft, ignored);
+            throw;
+        }
     }
     fs::rename(draft, path);
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();

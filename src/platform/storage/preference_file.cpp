@@ -19,6 +19,10 @@ using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int kLockWaitMilliseconds = 50;  ///< For a second copy of the game to finish its save.
+/// Pages of the write-ahead log after which a save folds it back into the database: every save, so that the log
+/// holds one save's pages (a few of 4 KiB), and the next save reuses them.
+constexpr int kLogFoldPages = 1;
+constexpr int kLogLimitBytes = 64 * 1024;  ///< What a folded log may keep for reuse; a bigger one is cut back.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-shm"};
 constexpr const char* kSchema =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, checksum INTEGER NOT NULL) WITHOUT ROWID";
@@ -32,6 +36,9 @@ int check(int status) {
     // The statements are fixed, so a plain error means that the table is not what it should be.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
         throw DamagedFile(sqlite3_errstr(status));
+    }
+    if (status == SQLITE_READONLY || status == SQLITE_CANTOPEN || status == SQLITE_PERM || status == SQLITE_AUTH) {
+        throw UnwritableFile(sqlite3_errstr(status));
     }
     throw std::runtime_error(sqlite3_errstr(status));
 }
@@ -179,8 +186,12 @@ fs::path PreferenceFile::setAside(const fs::path& path) {
 }
 
 PreferenceFile::PreferenceFile(const fs::path& path) : database_(open(path, SQLITE_OPEN_READWRITE)) {
-    // With a write-ahead log, a durable save is one short append and one sync.
-    execute(database_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // With a write-ahead log, a durable save is one short append and one sync. Folding it back often keeps it within
+    // pages that it reuses, so that a nearly full disk still takes the saves.
+    execute(database_, fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
+                                   "PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}",
+                                   kLogFoldPages, kLogLimitBytes)
+                           .c_str());
 }
 
 void PreferenceFile::write(const std::set<std::string>& keys, const PreferenceValues& values) {

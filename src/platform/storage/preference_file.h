@@ -16,9 +16,19 @@ namespace platform {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
-/// The file's contents are at fault, as opposed to the disk, the rights or another process.
-struct DamagedFile : std::runtime_error {
+/// A fault of the file itself, which trying again does not mend, as opposed to a full disk or a failing device.
+struct LastingFault : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// The file's contents are at fault, as opposed to the disk, the rights or another process.
+struct DamagedFile : LastingFault {
+    using LastingFault::LastingFault;
+};
+
+/// The file, or its folder, does not let the game write.
+struct UnwritableFile : LastingFault {
+    using LastingFault::LastingFault;
 };
 
 /// Preferences in an SQLite database. Every operation throws std::runtime_error when it fails.
@@ -34,7 +44,8 @@ public:
     /// Opens an existing database for writing.
     explicit PreferenceFile(const std::filesystem::path& path);
 
-    /// Stores these keys' values in one synced transaction, deleting the keys that have none.
+    /// Stores these keys' values in one synced transaction, deleting the keys that have none. Once the log of
+    /// transactions outgrows a few pages, they are folded back into the database, so that the files stay small.
     void write(const std::set<std::string>& keys, const PreferenceValues& values);
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/storage/preferences.h"
 
+#include <fmt/ranges.h>
+
 #include "platform/core/log.h"
 #include "platform/core/service.h"
 #include "platform/game.h"
@@ -7,6 +9,8 @@
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct GamePreferences : Service {
     Preferences preferences{dataFolder()};
@@ -27,7 +31,7 @@ struct GamePreferences : Service {
 
 }  // namespace
 
-Preferences::Preferences(const std::filesystem::path& folder)
+Preferences::Preferences(const fs::path& folder)
     : storePath_(folder / "preferences.db"), backupPath_(folder / "preferences.backup.db") {
     try {
         if (load(storePath_)) {
@@ -43,13 +47,23 @@ Preferences::Preferences(const std::filesystem::path& folder)
 
 Preferences::~Preferences() {
     stopWriter();
-    if (write() && store_) renewBackup();
+    if (!write()) {
+        logWarning("The game ends with these preferences not saved: {}", fmt::join(changedKeys_, ", "));
+    } else if (store_) {
+        renewBackup();
+    }
 }
 
 /// False if there is no such file, or no longer is one. Throws if it is there but out of reach.
-bool Preferences::load(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path)) return false;
+bool Preferences::load(const fs::path& path) {
+    std::error_code trouble;
+    const fs::file_status status = fs::status(path, trouble);
+    if (status.type() == fs::file_type::not_found) return false;
     try {
+        // A folder, a pipe or a device in its place is as useless as garbled bytes, and is set aside like them.
+        if (trouble == std::errc::too_many_symbolic_link_levels) throw DamagedFile("its links lead round in a loop");
+        if (trouble) throw fs::filesystem_error("cannot be reached", path, trouble);
+        if (!fs::is_regular_file(status)) throw DamagedFile("it is not a file");
         values_ = PreferenceFile::read(path);
         return true;
     } catch (const DamagedFile& damage) {
@@ -97,119 +111,57 @@ bool Preferences::save() {
     return gathering_ || write();
 }
 
-void Preferences::saveGathered() {
-    reportWriterFailure();
-    if (!std::exchange(saveAsked_, false)) return;
-    // The first save opens the store, or makes it from all the values.
-    if (store_ && mayWrite_) {
-        handOver();
-    } else {
-        write();
-    }
-}
-
-void Preferences::finishSaves() {
-    {
-        std::unique_lock lock(writerMutex_);
-        writerWake_.wait(lock, [&] { return handedKeys_.empty() && !writerBusy_; });
-    }
-    reportWriterFailure();
-}
-
-void Preferences::handOver() {
-    if (changedKeys_.empty()) return;
-    if (!writer_.joinable()) writer_ = std::thread(&Preferences::runWriter, this);
-    {
-        const std::scoped_lock lock(writerMutex_);
-        for (const std::string& key : changedKeys_) {
-            if (const PreferenceValue* value = find(key)) {
-                handedValues_.insert_or_assign(key, *value);
-            } else {
-                handedValues_.erase(key);
-            }
-            handedKeys_.insert(key);
-        }
-    }
-    changedKeys_.clear();
-    writerWake_.notify_all();
-}
-
-void Preferences::runWriter() {
-    // What failed stays here, and goes with the next batch.
-    std::set<std::string> keys;
-    PreferenceValues values;
-    std::unique_lock lock(writerMutex_);
-    while (true) {
-        writerWake_.wait(lock, [&] { return writerStopping_ || !handedKeys_.empty(); });
-        if (handedKeys_.empty()) break;
-        for (const std::string& key : handedKeys_) {
-            const auto value = handedValues_.find(key);
-            if (value != handedValues_.end()) {
-                values.insert_or_assign(key, value->second);
-            } else {
-                values.erase(key);
-            }
-        }
-        keys.merge(handedKeys_);
-        handedKeys_.clear();
-        handedValues_.clear();
-        writerBusy_ = true;
-        lock.unlock();
-
-        std::string failure;
-        try {
-            store_->write(keys, values);
-            keys.clear();
-            values.clear();
-        } catch (const std::runtime_error& error) {
-            failure = error.what();
-        }
-
-        lock.lock();
-        writerBusy_ = false;
-        if (!failure.empty()) writerFailure_ = std::move(failure);
-        writerWake_.notify_all();
-    }
-    // The values in memory are the newest, so the keys alone are enough for a last try.
-    handedKeys_ = std::move(keys);
-}
-
-void Preferences::stopWriter() {
-    if (!writer_.joinable()) return;
-    {
-        const std::scoped_lock lock(writerMutex_);
-        writerStopping_ = true;
-    }
-    writerWake_.notify_all();
-    writer_.join();
-    changedKeys_.merge(handedKeys_);
-    reportWriterFailure();
-}
-
-void Preferences::reportWriterFailure() {
-    std::string failure;
-    {
-        const std::scoped_lock lock(writerMutex_);
-        failure = std::exchange(writerFailure_, {});
-    }
-    if (!failure.empty()) logWarning("The preferences are not saved to {}: {}", storePath_.string(), failure);
-}
-
 bool Preferences::write() {
     if (changedKeys_.empty()) return true;
     try {
         if (!mayWrite_) throw std::runtime_error("what it holds could not be read, and is not to be overwritten");
-        if (!store_) {
-            if (!std::filesystem::exists(storePath_)) PreferenceFile::create(storePath_, values_);
-            store_ = std::make_unique<PreferenceFile>(storePath_);
-        }
-        store_->write(changedKeys_, values_);
+        writeOrRebuild();
     } catch (const std::runtime_error& error) {
-        logWarning("The preferences are not saved to {}: {}", storePath_.string(), error.what());
+        reportFailure(error.what());
         return false;
     }
     changedKeys_.clear();
+    failing_ = false;
+    lastFailure_.clear();
     return true;
+}
+
+void Preferences::writeOrRebuild() {
+    // A store that the writer found broken is opened afresh first, which tells whether its fault lasts.
+    if (std::exchange(storeBroken_, false)) store_.reset();
+    try {
+        if (!store_) {
+            if (!fs::exists(storePath_)) PreferenceFile::create(storePath_, values_);
+            store_ = std::make_unique<PreferenceFile>(storePath_);
+        }
+        store_->write(changedKeys_, values_);
+        return;
+    } catch (const LastingFault& error) {
+        if (rebuilt_) throw;
+        logWarning("{} cannot be written: {}", storePath_.string(), error.what());
+    }
+    rebuildStore();
+}
+
+/// Every value is in memory, so a new store made of them loses nothing. The backup takes them first, because a kill
+/// between the next two steps would leave the folder without a store.
+void Preferences::rebuildStore() {
+    store_.reset();
+    PreferenceFile::create(backupPath_, values_);
+    if (fs::exists(fs::symlink_status(storePath_))) {
+        logWarning("It is set aside as {}", PreferenceFile::setAside(storePath_).string());
+    }
+    rebuilt_ = true;
+    PreferenceFile::create(storePath_, values_);
+    store_ = std::make_unique<PreferenceFile>(storePath_);
+    logWarning("A new {} holds the preferences", storePath_.string());
+}
+
+void Preferences::reportFailure(std::string_view failure) {
+    failing_ = true;
+    if (failure == lastFailure_) return;
+    lastFailure_ = failure;
+    logWarning("The preferences are not saved to {}: {}", storePath_.string(), failure);
 }
 
 Preferences& prefs() {

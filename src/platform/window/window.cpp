@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/game.h"
+#include "platform/input/controls.h"
 #include "platform/input/input.h"
 #include "platform/render/gpu.h"
 
@@ -13,8 +14,28 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{480, 270};
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_SPACE, Key::Space},         {SDLK_q, Key::Q},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_q, Key::Q},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_w, Key::W},
+    {SDLK_a, Key::A},
+    {SDLK_s, Key::S},
+    {SDLK_d, Key::D},
+    {SDLK_j, Key::J},
+    {SDLK_k, Key::K},
+    {SDLK_l, Key::L},
+    {SDLK_i, Key::I},
+    {SDLK_e, Key::E},
+    {SDLK_r, Key::R},
+    {SDLK_LSHIFT, Key::LeftShift},
 };
 
 SDL_Window* window = nullptr;
@@ -137,6 +158,9 @@ void handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             return input().feedText(event.text.text);
         default:
+            if (event.type >= SDL_CONTROLLERAXISMOTION && event.type <= SDL_CONTROLLERDEVICEREMAPPED) {
+                controls().feedPadEvent(event);
+            }
             return;
     }
 }

@@ -52,7 +52,8 @@ TEST(MysteryBox, TopsUpTheScarcestPowerUpAndAddsABanana) {
     } boxes[] = {{"2#2#5", "2#5#5", "x 3", "magnet"},
                  {"4#5#4", "4#5#7", "x 3", "shield"},
                  {"10#12#12", "13#12#12", "x 3", "double_coins"},
-                 {"11#12#12", "13#12#12", "x 2", "double_coins"}};
+                 {"11#12#12", "13#12#12", "x 2", "double_coins"},
+                 {"2147483647#2147483646#2147483647", "2147483647#2147483647#2147483647", "x 2", "magnet"}};
     for (const auto& box : boxes) {
         isolated([&] {
             SCOPED_TRACE(box.before);

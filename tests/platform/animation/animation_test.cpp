@@ -49,7 +49,6 @@ TEST_F(Animation, ATransitionUsesUpItsTriggerAndWaitsForItsConditions) {
     animator.setBool("Hold", false);
     game.frames(5);
     EXPECT_EQ(animator.currentState(), "Rest");
-    EXPECT_THROW(animator.setBool("Unknown", true), Error);
 }
 
 TEST_F(Animation, ACrossFadeBlendsFromThePoseAtHandAtTheAnimatorsSpeed) {
@@ -110,6 +109,105 @@ TEST_F(Animation, AnEventMayStartAnotherClipOrSwitchItsObjectOff) {
     Probe::hooks["A:blink"] = [&] { animator.object().setActive(false); };
     animator.play("Slide");
     EXPECT_EQ(game.notesOver(200), "A:begun A:ended A:blink A:disable");
+}
+
+/// A hero's controller: states and parameters named as a designer writes them, and a run blended by speed.
+class Controller : public testing::Test {
+protected:
+    Controller() {
+        game.addAsset("animations/hero.xml", R"(<animations default="Idle">
+            <parameter name="Abs Speed" type="float"/>
+            <parameter name="Jump Board Start" type="trigger"/>
+            <parameter name="Idle Action ID" type="int"/>
+            <clip name="Idle"/>
+            <clip name="Walk" loop="true"><x path="Body" keys="0: 0; 1: 2" ease="linear"/></clip>
+            <clip name="Sprint" loop="true">
+              <x path="Body" keys="0: 0; 2: 8" ease="linear"/>
+              <y path="Body" keys="0: 1"/>
+              <event time="1" call="Note" argument="stride"/>
+            </clip>
+            <clip name="Board Jump" length="1"/>
+            <blend name="Run" by="Abs Speed" loop="true">
+              <motion clip="Walk" at="0"/>
+              <motion clip="Sprint" at="10"/>
+            </blend>
+            <transition from="Idle" to="Run" when="Abs Speed > 0.1"/>
+            <transition from="Run" to="Idle" when="Abs Speed &lt; 0.1"/>
+            <transition from="Run" to="Board Jump" when="Jump Board Start, Idle Action ID = 2"/>
+          </animations>)");
+        game.start(R"(<object name="A"><Animator file="hero"/><Probe/><EarlyProbe/><object name="Body"/></object>)");
+        body = find("Body");
+        animator = find("A").get<Animator>();
+    }
+
+    ProbeGame game;
+    Ref<Animator> animator;
+    Ref<Object> body;
+};
+
+TEST_F(Controller, ABlendMixesTheTwoClipsBesideItsParameterInStep) {
+    // Walk takes 1 s to reach x = 2 and Sprint 2 s to reach x = 8; halfway through a run is 0.5 s of one and 1 s of
+    // the other. Only Sprint keys y, which holds wherever Sprint has any weight.
+    const struct {
+        float speed;
+        float halfRun;  ///< Seconds to halfway.
+        float x;
+        const char* clip;
+    } cases[] = {{0.5f, 0.525f, 1.15f, "Walk"},
+                 {5, 0.75f, 2.5f, "Walk"},
+                 {7.5f, 0.875f, 3.25f, "Sprint"},
+                 {10, 1, 4, "Sprint"},
+                 {25, 1, 4, "Sprint"}};
+    for (const auto& run : cases) {
+        animator->setFloat("Abs Speed", run.speed);
+        animator->play("Run");
+        game.frames();
+        game.wait(run.halfRun - kFrameTime);
+        EXPECT_EQ(animator->currentState(), "Run");
+        EXPECT_EQ(animator->clipName(), run.clip) << run.speed;
+        EXPECT_NEAR(animator->normalizedTime(), 0.5f, 0.02f) << run.speed;
+        EXPECT_NEAR(body->localPosition().x, run.x, 0.1f) << run.speed;
+        EXPECT_EQ(body->localPosition().y, 1) << run.speed;
+    }
+}
+
+TEST_F(Controller, ABlendRaisesTheEventsOfItsHeavierClipOnEveryComponent) {
+    animator->setFloat("Abs Speed", 9);
+    EXPECT_EQ(game.notesOver(3 * 60), "A:stride A:stride A:stride A:stride");
+    animator->setFloat("Abs Speed", 2);
+    EXPECT_EQ(game.notesOver(3 * 60), "");
+}
+
+TEST_F(Controller, ATriggerStaysSetUntilATransitionUsesItOrItIsReset) {
+    animator->setFloat("Abs Speed", 3);
+    animator->setTrigger("Jump Board Start");
+    game.frames(30);
+    EXPECT_EQ(animator->currentState(), "Run");
+    EXPECT_TRUE(animator->getBool("Jump Board Start"));
+
+    animator->resetTrigger("Jump Board Start");
+    animator->setInt("Idle Action ID", 2);
+    game.frames(30);
+    EXPECT_EQ(animator->currentState(), "Run");
+
+    animator->setTrigger("Jump Board Start");
+    game.frames();
+    EXPECT_EQ(animator->currentState(), "Board Jump");
+    EXPECT_FALSE(animator->getBool("Jump Board Start"));
+    EXPECT_EQ(animator->getInt("Idle Action ID"), 2);
+}
+
+TEST_F(Controller, AnUnknownParameterIsLoggedOnceAndReadsAsZero) {
+    for (int i = 0; i < 3; ++i) {
+        animator->setFloat("Swim Speed", 4);
+        animator->setTrigger("Swim Speed");
+        EXPECT_EQ(animator->getFloat("Swim Speed"), 0);
+    }
+    game.frames();
+    EXPECT_EQ(std::ranges::count_if(
+                  game.log(), [](const std::string& line) { return line.find("\"Swim Speed\"") != std::string::npos; }),
+              1);
+    EXPECT_EQ(animator->currentState(), "Idle");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "support/test_game.h"
 
@@ -36,6 +37,14 @@ TEST(Random, FloatDrawsFillTheRangeAndRepeatForASeed) {
     EXPECT_NEAR(*drawn.rbegin(), 1.79f, 0.01f);
     EXPECT_EQ(draw(1), drawn);
     EXPECT_NE(draw(2), drawn);
+}
+
+TEST(Random, FloatDrawsReachBothEndsExactly) {
+    // The first draws of these seeds are the largest and the smallest that the stream gives.
+    for (const auto& [seed, from, to, drawn] :
+         {std::tuple(3747935, 0.9f, 1.8f, 1.8f), {5618432, 0.9f, 1.8f, 0.9f}, {3747935, 5.0f, -5.0f, -5.0f}}) {
+        EXPECT_EQ(Random(seed).nextFloat(from, to), drawn) << seed;
+    }
 }
 
 }  // namespace

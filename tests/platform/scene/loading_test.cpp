@@ -91,6 +91,26 @@ TEST(SceneFiles, ABuildListNamesEachSceneOnce) {
     }
 }
 
+TEST(SceneFiles, ABuildThatOutgrowsItsBudgetOfObjectsNamesTheLineThatDoes) {
+    ProbeGame game;
+    game.addAsset("prefabs/crowd.xml", R"(<prefab>
+  <object>
+    <repeat with="i" from="1" to="40"><object name="Twin" prefab="crowd_row"/></repeat>
+  </object>
+</prefab>)");
+    game.addAsset("prefabs/crowd_row.xml", R"(<prefab>
+  <object>
+    <repeat with="i" from="1" to="50">
+      <repeat with="j" from="1" to="60"><object name="Face {i} {j}"/></repeat>
+    </repeat>
+  </object>
+</prefab>)");
+    game.load(R"(<object name="Square" prefab="crowd"/>)");
+    EXPECT_THAT(game.takeErrors(), ElementsAre(AllOf(HasSubstr("prefabs/crowd_row.xml:4"), HasSubstr("Square/Twin"),
+                                                     HasSubstr("at most 100000 objects"))));
+    EXPECT_TRUE(platform::game().broken());
+}
+
 TEST(SceneFiles, MalformedMarkupIsAnErrorWithItsLine) {
     ProbeGame game;
     game.addAsset("prefabs/cut.xml", "<prefab>\n<object>\n<Probe other=\"");

@@ -86,8 +86,7 @@ void MainScene::SkloniCoinsReward() {
 void MainScene::MysteryBox() {
     const BoxPrize& prize = *std::ranges::min_element(kBoxPrizes, {}, stockOf);
     const int amount = stockOf(prize) <= kLowStock ? kPrizeOnLowStock : kPrizeOnHighStock;
-    stockOf(prize) += amount;
-    StagesParser::storePowerUps();
+    StagesParser::addPowerUps(prize.powerUp, amount);
     StagesParser::addBananas(1);
     outfitShop().showStocks();
 

@@ -78,8 +78,7 @@ void ChestReward::show(const Object& board) const {
 
 void ChestReward::DodeliNagrade() {
     DajMuItem();
-    for (const PowerUp powerUp : std::exchange(powerUps, {})) StagesParser::stockOf(powerUp) += kolicina;
-    StagesParser::storePowerUps();
+    for (const PowerUp powerUp : std::exchange(powerUps, {})) StagesParser::addPowerUps(powerUp, kolicina);
     outfitShop().showStocks();
     StagesParser::ServerUpdate = 1;
 }

@@ -1,0 +1,83 @@
+#include "driver/control_commands.h"
+
+#include <memory>
+
+#include "driver/player.h"
+
+namespace driver {
+namespace {
+
+// Far from the fingers that scripts number themselves.
+constexpr long kStickFinger = 9000;
+constexpr long kFirstButtonFinger = 9001;
+
+std::unique_ptr<VirtualPad> pad;
+bool stickTouched = false;
+Vec2 stickFinger{0};
+
+template <class T>
+T& onlyLive(const std::function<bool(const T&)>& wanted, std::string_view what) {
+    for (ScreenControl* control : controls().screenControls()) {
+        if (auto* found = dynamic_cast<T*>(control); found && wanted(*found)) return *found;
+    }
+    fail("there is no {} on screen", what);
+}
+
+ScreenControl::Circle placeOf(const ScreenControl& control) {
+    const std::optional<ScreenControl::Circle> circle = control.onScreen();
+    if (!circle) fail("no camera shows it");
+    return *circle;
+}
+
+}  // namespace
+
+void pushStick(float x, float y) {
+    const ScreenControl::Circle circle =
+        placeOf(onlyLive<ScreenStick>([](const ScreenStick&) { return true; }, "stick"));
+    if (!stickTouched) {
+        input().feedTouch(kStickFinger, Touch::Phase::Began, circle.centre);
+        runFrames(1);
+        stickTouched = true;
+    }
+    stickFinger = circle.centre + Vec2(x, y) * circle.radius;
+    input().feedTouch(kStickFinger, Touch::Phase::Moved, stickFinger);
+    runFrames(1);
+}
+
+void releaseStick() {
+    if (!stickTouched) fail("no finger is on the stick");
+    input().feedTouch(kStickFinger, Touch::Phase::Ended, stickFinger);
+    stickTouched = false;
+    runFrames(1);
+}
+
+void holdButton(std::string_view name, bool down) {
+    const Control control = controlNamed(name);
+    const ScreenButton& button =
+        onlyLive<ScreenButton>([&](const ScreenButton& shown) { return shown.button == control; }, name);
+    const ScreenControl::Circle circle = placeOf(button);
+    input().feedTouch(kFirstButtonFinger + static_cast<long>(control), down ? Touch::Phase::Began : Touch::Phase::Ended,
+                      circle.centre);
+    runFrames(1);
+}
+
+void usePad(Words words) {
+    const std::string& action = words[0];
+    if (action == "plug") {
+        if (pad) fail("the pad is plugged in already");
+        pad = std::make_unique<VirtualPad>();
+    } else if (!pad) {
+        fail("no pad is plugged in");
+    } else if (action == "unplug" && words.size() == 1) {
+        pad.reset();
+    } else if (action == "axis" && words.size() == 3) {
+        pad->tilt(padAxisNamed(words[1]), parseAs<float>(words[2]));
+    } else if (action == "button" && words.size() == 3) {
+        pad->press(padButtonNamed(words[1]), parseChoice(words[2], {"up", "down"}) == 1);
+    } else {
+        fail("say \"pad plug\", \"pad unplug\", \"pad axis NAME VALUE\" or \"pad button NAME down|up\"");
+    }
+    runFrames(1);
+}
+
+}  // namespace driver

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "driver/queries.h"
+
+/// The on-screen stick and buttons, worked by fingers of their own, and a game pad that only the driver has.
+namespace driver {
+
+/// Puts a finger on the stick, if none is there, and pushes it: 1 reaches the rim.
+void pushStick(float x, float y);
+void releaseStick();
+
+/// A finger on the on-screen button of that name, or off it.
+void holdButton(std::string_view name, bool down);
+
+/// "plug", "unplug", "axis NAME VALUE" or "button NAME down|up".
+void usePad(Words words);
+
+}  // namespace driver
