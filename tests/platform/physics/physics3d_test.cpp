@@ -152,6 +152,18 @@ TEST(Contacts3D, SwitchingOrDisablingAColliderEndsItsContacts) {
     EXPECT_THAT(game.notesOver(3), testing::StartsWith("Hero:leave-Ledge"));
 }
 
+TEST(Contacts3D, AColliderDisabledByOneContactMakesNoOthers) {
+    ProbeGame game;
+    game.start(R"(<object name="Hero" position="0 0.5 0"><Body3D useGravity="false"/><SphereCollider/><Probe/></object>
+                  <object name="Pair" position="20 0.5 0">
+                    <object name="First"><SphereCollider isTrigger="true"/></object>
+                    <object name="Second"><SphereCollider isTrigger="true"/></object>
+                  </object>)");
+    Probe::hooks["Hero:enter-First"] = [] { find("Second").get<Collider3D>().setEnabled(false); };
+    find("Pair").setX(0);
+    EXPECT_EQ(game.notesOver(5), "Hero:enter-First");
+}
+
 TEST(Contacts3D, ParticlesThatMeetAColliderTellTheEmitter) {
     ProbeGame game;
     game.start(R"(<object name="Wall" position="0 0 5"><BoxCollider size="10 10 1"/></object>
