@@ -16,7 +16,7 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<TextLabel>();
 
     // Physics.
-    registry.add<BoxCollider>();
+    registry.add<Physics3DSettings, Body3D, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, FixedJoint>();
     registry.add<Physics2DSettings, Body2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D, GroundCollider2D>();
 
     // Input, and the interface's widgets.

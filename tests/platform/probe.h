@@ -50,6 +50,9 @@ private:
     void onTriggerExit3D(platform::Collider3D& met) override { note("exit-" + met.object().name()); }
     void onCollisionEnter(const platform::Collision2D& hit) override { note("hit-" + hit.object().name()); }
     void onCollisionExit(const platform::Collision2D& hit) override { note("leave-" + hit.object().name()); }
+    void onCollisionEnter3D(const platform::Collision3D& hit) override { note("hit-" + hit.object().name()); }
+    void onCollisionExit3D(const platform::Collision3D& hit) override { note("leave-" + hit.object().name()); }
+    void onParticleCollision(platform::Object& met) override { note("particle-" + met.name()); }
 };
 
 /// A probe that has declared an early place.

@@ -1,6 +1,7 @@
 #include "platform/render/particles.h"
 
 #include "platform/core/time.h"
+#include "platform/physics3d/casts3d.h"
 #include "platform/render/batcher.h"
 
 namespace platform {
@@ -68,6 +69,8 @@ void Particles::describe(Type<Particles>& type) {
     type.field("sizeOverLife", &Particles::sizeOverLife);
     type.field("local", &Particles::local);
     type.field("realTime", &Particles::realTime);
+    type.field("collide", &Particles::collide);
+    type.field("collidesWith", &Particles::collidesWith);
     type.operation("play", &Particles::play);
     type.operation("stop", &Particles::stop);
     type.operation("emit", &Particles::emit);
@@ -141,14 +144,29 @@ bool Particles::advance() {
 
 void Particles::simulate(float seconds) {
     const float speedKept = std::exp(-drag * seconds);
+    std::vector<Ref<Object>> met;
     for (Particle& particle : particles_) {
+        const Vec3 from = particle.position;
         particle.velocity.y -= gravity * particle.scale * seconds;
         particle.velocity *= speedKept;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
         particle.age += particle.ageing * seconds;
+        if (collide && particle.age < 1) {
+            // A particle that meets a solid collider ends there.
+            const Mat4& space = particlesToWorld();
+            const std::optional<Hit3D> hit = linecast(
+                transformPoint(space, from), transformPoint(space, particle.position), collidesWith, Triggers::Ignore);
+            if (hit) {
+                particle.age = 1;
+                met.emplace_back(hit->object());
+            }
+        }
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= 1; });
+    for (const Ref<Object>& other : met) {
+        if (other) notifyBehaviours(object(), [&](Behaviour& behaviour) { behaviour.onParticleCollision(*other); });
+    }
     if (emitting_) runCycle(seconds);
 }
 

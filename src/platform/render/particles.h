@@ -66,6 +66,8 @@ public:
     Curve sizeOverLife;
     bool local = false;
     bool realTime = false;
+    bool collide = false;  ///< Particles end at solid 3D colliders, and the object's behaviours hear of each.
+    LayerMask collidesWith = LayerMask::all();
 
 private:
     /// In the object's space if `local`, otherwise in the world.

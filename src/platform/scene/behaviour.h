@@ -13,6 +13,7 @@ namespace platform {
 class Collider2D;
 class Collider3D;
 struct Collision2D;
+struct Collision3D;
 
 /// A piece of game logic on an object. A frame runs: input, `onStart` of new behaviours, fixed steps with their
 /// contacts, `onUpdate`, delayed calls and routines, animation, `onLateUpdate`, drawing, end-of-frame routines,
@@ -62,7 +63,13 @@ public:
     virtual void onCollisionEnter(const Collision2D& /*collision*/) {}
     virtual void onCollisionExit(const Collision2D& /*collision*/) {}
     virtual void onTriggerEnter3D(Collider3D& /*other*/) {}
+    virtual void onTriggerStay3D(Collider3D& /*other*/) {}
     virtual void onTriggerExit3D(Collider3D& /*other*/) {}
+    virtual void onCollisionEnter3D(const Collision3D& /*collision*/) {}
+    virtual void onCollisionStay3D(const Collision3D& /*collision*/) {}
+    virtual void onCollisionExit3D(const Collision3D& /*collision*/) {}
+    /// A particle of this object's `Particles` that collide met a collider of that object.
+    virtual void onParticleCollision(Object& /*other*/) {}
     virtual void onBecameVisible() {}
     virtual void onBecameInvisible() {}
     virtual void onPause() {}   ///< The game lost the focus.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/physics3d/collider3d.h"
+
+namespace platform {
+
+struct Mesh;
+
+/// Ground, walls, loops and pipes made of triangles: those of a model's mesh, or those that a behaviour gives. Each
+/// triangle is listed anticlockwise as seen from the side that is walked on; a mesh that breaks the rule is refused
+/// with its name. It stands still, or moves with a kinematic body. Bodies slide over the seams between its triangles.
+class MeshCollider : public Collider3D {
+public:
+    static void describe(Type<MeshCollider>& type);
+
+    MeshCollider();
+    ~MeshCollider() override;
+
+    /// Three corners a triangle, in the object's space. `name` is what an error calls the mesh.
+    void setTriangles(std::vector<Vec3> corners, std::string_view name);
+
+private:
+    void onCreate() override;
+    Bounds localBounds() const override;
+    std::optional<Entry> intersect(Vec3 origin, Vec3 direction) const override;
+    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+
+    void take(std::vector<Vec3> corners, std::string_view name);
+
+    const Mesh* mesh_ = nullptr;
+    std::string name_;
+    std::vector<Vec3> corners_;
+    Bounds bounds_;
+};
+
+/// Why these triangles cannot be walked on, or nothing when they can. See `MeshCollider`.
+std::optional<std::string> windingFault(const std::vector<Vec3>& corners);
+
+}  // namespace platform
