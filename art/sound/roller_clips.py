@@ -54,6 +54,7 @@ CLIPS = {
     "roller/music/title": Clip(roller_tunes.title, -21, loops=True),
     "roller/music/select": Clip(roller_tunes.select, -22, loops=True),
     "roller/music/stage": Clip(roller_tunes.stage, -22.5, loops=True),
+    "roller/music/zone": Clip(roller_tunes.zone, -23, loops=True),
     "roller/music/complete": Clip(roller_tunes.complete, -13),
 }
 
@@ -73,7 +74,8 @@ FIELDS = {
     "stage/switch": "`Switch_Properties.SoundEffect`", "screen/press_start": "the title's `Source`",
     "screen/select_move": "`StageSelectControl.move`", "screen/select_click": "`StageSelectControl.Click`",
     "music/title": 'the music of "LogoScreen"', "music/select": 'the music of "CharacterSelect" and "StageSelect"',
-    "music/stage": "the stages' music", "music/complete": 'the music of "StageCompleteScreen"',
+    "music/stage": "the stages' music", "music/zone": "a music zone's `SongToSwapInto`",
+    "music/complete": 'the music of "StageCompleteScreen"',
 }  # fmt: skip
 
 

@@ -1,5 +1,5 @@
-"""The rolling heroes' tunes, in the keys of D and G: the title's, the stage select's and the stages', and the jingle
-of a stage complete."""
+"""The rolling heroes' tunes, in the keys of D, G and B minor: the title's, the stage select's, the stages', a music
+zone's, and the jingle of a stage complete."""
 
 import notation as gm
 from arranger import Player, Section, arrange
@@ -92,6 +92,30 @@ def stage() -> Sound:
         Section("G A F#m Bm G A D D", groove | soaring),
         Section("Bm Bm A A", groove | brass_break | {"marimba": "1 . 1 5 . 1 8 . | 5 . 3 . 1 . . ."}),
         Section("D Bm G A D Bm G A,D", groove | {"marimba": theme, "steel": theme}),
+    ])  # fmt: skip
+
+
+def zone() -> Sound:
+    """What a stage's music zone swaps in: a cave in B minor, the vibraphone's echoes over a pulse, a flute's answer."""
+    band = {
+        "vibes": Player(gm.VIBRAPHONE, 0, -0.2, room=-9),
+        "flute": Player(gm.FLUTE, -1.5, 0.2, room=-9),
+        "kalimba": Player(gm.KALIMBA, -8, 0.45, room=-9, lowest="B3"),
+        "strings": Player(gm.STRINGS, -12, -0.3, room=-7, lowest="A3"),
+        "bass": Player(gm.BASS, -4, room=-40, lowest="A1"),
+        "hands": Player(gm.PERCUSSION, -10, 0.35, room=-14),
+        "shaker": Player(gm.PERCUSSION, -21, -0.4, room=-16),
+    }
+    echo = "F#5 _ _ D5 _ B4 _ . | G5 _ _ D5 _ B4 _ . | F#5 _ A5 _ D6 _ A5 . | E5 _ _ C#5 _ A4 _ ."
+    answer = "E5 _ _ G5 _ B5 _ _ | D6 _ _ B5 _ G5 _ _ | F#5 _ _ D5 _ B4 _ _ | C#5 _ _ E5 _ A5 _ _"
+    groove = {"bass": "1 _ _ . 1 _ 5 .", "hands": "m . . o . . m o", "shaker": "z . z . z . z .",
+              "strings": "X _ _ _ _ _ _ _"}  # fmt: skip
+    ripple = {"kalimba": "1 5 8 5 3 5 8 5"}
+    return arrange(110, band, [
+        Section("Bm G D A", groove | {"vibes": echo}),
+        Section("Bm G D A", groove | ripple | {"vibes": echo}),
+        Section("Em G Bm A", groove | ripple | {"flute": answer}),
+        Section("Bm G D A", groove | ripple | {"vibes": echo, "flute": echo}),
     ])  # fmt: skip
 
 
