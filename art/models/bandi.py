@@ -10,7 +10,7 @@ from toolkit.decals import Canvas
 from toolkit.mesh import Mesh, join
 from toolkit.motion import Pose, blink, keyed, pose, wave
 from toolkit.rig import Model
-from toolkit.shapes import ball, bands, hoop, lathe, oval, spline, stroke, tube
+from toolkit.shapes import ball, bands, hoop, lathe, oval, spline, stroke, symmetric, tube
 
 SHELL = "#d98c4a"
 GROOVE = "#8e4a26"
@@ -40,6 +40,15 @@ def skull(sides: int) -> Mesh:
     return ball((0, 0, 0), (1.02, 0.92, 0.94), lambda band, _: SHELL if band >= cap else SKIN, sides)
 
 
+def hood() -> Mesh:
+    """The cap comes down over the back of the head, so that he reads as an armadillo from behind too."""
+    back = Canvas(skull(64).placed(turn=(0, 180, 0)))
+    outline = symmetric([(0, -0.2), (0.45, -0.12), (0.8, 0.1), (0.9, 0.3), (0.83, 0.45), (0.53, 0.7), (0, 0.87)])
+    grooves = join(back.draw(stroke([(-w, y - 0.06), (0, y), (w, y - 0.06)], 0.07), GROOVE, 2)
+                   for w, y in ((0.72, 0.12), (0.68, 0.45)))
+    return (back.draw(spline(outline, 2, closed=True), SHELL) + grooves).placed(turn=(0, 180, 0))
+
+
 def head() -> Mesh:
     face = Canvas(skull(64))
     snout = Canvas(ball(SNOUT, SNOUT_RADII, SKIN, 40), 0.12)
@@ -48,7 +57,7 @@ def head() -> Mesh:
     brows = join(face.draw(oval((x, 0.6), (0.13, 0.05), 8), GROOVE, 2.5) for x in (-0.36, 0.36))
     cheeks = face.draw(oval((0.62, -0.2), (0.13, 0.09), 8), BLUSH, 2.5).paired()
     scallops = join(face.draw(oval((x, 0.56 - 0.25 * x * x), (0.17, 0.1), 10), SHELL, 2) for x in (-0.34, 0, 0.34))
-    fixed = (skull(22) + scallops + ball(SNOUT, SNOUT_RADII, SKIN, 14) + nose + brows + cheeks + mouth["fixed"]
+    fixed = (skull(22) + hood() + scallops + ball(SNOUT, SNOUT_RADII, SKIN, 14) + nose + brows + cheeks + mouth["fixed"]
              + face.draw(stroke([(-0.3, 0.8), (0, 0.84), (0.3, 0.8)], 0.05), GROOVE, 2.4))
     layers = {"Head": fixed, "Eyes": kit.eyes(face, EYE, (0.28, 0.37), IRIS), "Grin": mouth["Grin"],
               "Gasp": mouth["Gasp"], "Dazed": kit.dazed(face, EYE, SKIN)}
@@ -78,9 +87,9 @@ def scarf() -> Mesh:
     """A knotted scarf whose two tails stream out behind: it reads from behind at speed."""
     collar = lathe([(0.5, 2.28), (0.58, 2.34), (0.6, 2.46), (0.5, 2.54)], SCARF, 14, closed=True)
     collar = collar.placed(scale=(1, 1, 1.02)).bound("Chest")
-    ends = join(tube([(x, 2.4, -0.5, 0.11), (x * 1.4, 2.42, -0.95, 0.14), (x * 1.6, 2.4, -1.4, 0.13),
-                      (x * 1.8, 2.38, -1.75, 0.08)], bands(SCARF, SCARF, SCARF, SCARF_DARK, SCARF), 6, 2)
-                for x in (0.14, -0.18))
+    ends = join(tube([(x, 2.4, -0.5, 0.11), (x * 1.8, 2.42, -0.95, 0.14), (x * 2.6, 2.4, -1.4, 0.13),
+                      (x * 3.2, 2.38, -1.75, 0.08)], bands(SCARF, SCARF, SCARF, SCARF_DARK, SCARF), 6, 2)
+                for x in (0.14, -0.16))
     knot = ball((0.0, 2.42, -0.5), (0.19, 0.16, 0.13), SCARF_DARK, 8).bound("Chest")
     return collar + knot + ends.bound("Scarf")
 

@@ -12,7 +12,7 @@ TUCK = pose(STAND, stretch=0.9, shift=(0, -0.35, 0), hip=(0, 0.4, 0), lean=(35, 
             head=(75, 0, 0), hands=(0.45, 1.75, 0.85), feet=(0.3, 1.15, 0.6), toes=45, eyes=0.2, grin=0,
             ears=-45, tail=(55, 45, 40, 30), scarf=-25)
 REACH = pose(STAND, stretch=1.16, head=(-20, 0, 0), hands=(0.75, 3.5, 0.3), feet=(0.3, 0.1, -0.1), toes=40,
-             tail=(40, 15, 5, 0), ears=-35, scarf=-120)
+             tail=(40, 15, 5, 0), ears=-35, scarf=-95)
 FLAT = pose(STAND, tumble=(-90, 0, 0), shift=(0, -1.45, -0.3), head=(-15, 25, 0), hands=(1.4, 2.4, 0.3),
             feet=(0.6, 0.5, 0.3), toes=-20, tail=(-40, 0, 0, 0), dazed=1, grin=0, gasp=1, ears=40)
 
@@ -43,7 +43,7 @@ def gait(t: float, speed: float) -> Pose:
                 foot_l=stride(t, 0.36, reach, lift * 0.6, ANKLE),
                 foot_r=stride(t + 0.5, 0.36, reach, lift * 0.6, ANKLE),
                 toe_l=toe_roll(t) * (0.4 + 0.6 * speed), toe_r=toe_roll(t + 0.5) * (0.4 + 0.6 * speed),
-                hand_l=pump(-swing), hand_r=pump(swing), elbows=0.4, scarf=-70 + 62 * speed + 10 * speed * wave(t, 4),
+                hand_l=pump(-swing), hand_r=pump(swing), elbows=0.4, scarf=-70 + 48 * speed + 10 * speed * wave(t, 4),
                 tail=[lift_ + (6 + 10 * speed) * wave(t, 2, 0.6 + 0.17 * i)
                       for i, lift_ in enumerate((-20 + 25 * speed, 5 + 10 * speed, 10, 5))], tail_sway=10 * swing)
 
@@ -90,7 +90,7 @@ def grind(t: float) -> Pose:
 
 def select_flourish(strong: float) -> Pose:
     """The end of a select-screen pose: one fist up, grinning at the player."""
-    return pose(STAND, stretch=1.06, head=(-8, 0, 10), hand_l=(0.6, 3.4, 0.6), hand_r=(1.0, 1.65, 0.45),
+    return pose(STAND, stretch=1.06, head=(-8, 0, 10), hand_l=(1.25, 3.45, 0.45), hand_r=(1.0, 1.65, 0.45),
                 feet=(0.55, ANKLE, 0), tail=(30, 20, 10, 10), ears=-10 * strong, tail_sway=20)
 
 

@@ -31,14 +31,15 @@ ANCHORS = {  # Empty nodes where the hero's effects play, in the model's space.
 
 class RollerRig(Rig):
     """The primates' skeleton with ears and a ball. Poses add `ears` (their pitch), `spin` (the ball's, in degrees)
-    and `squash` (the ball's height over its width), and `scarf` (the pitch of anything that streams from the neck)."""
+    and `squash` (the ball's height over its width), and `scarf` (the pitch of what streams from the neck)."""
 
     def solve(self, controls: Pose) -> dict[str, Transform]:
         local = super().solve(controls)
         for side in "LR":
             local["Ear" + side].rotation = rotation((controls["ears"], 0, 0))
-        if "Scarf" in local:
-            local["Scarf"].rotation = rotation((controls["scarf"], controls["tail_sway"] * 0.5, 0))
+        if "Scarf" in local:  # Like the head, it keeps its angle whatever the back does.
+            back = local["Hip"].rotation @ local["Spine"].rotation @ local["Chest"].rotation
+            local["Scarf"].rotation = back.inverted() @ rotation((controls["scarf"], controls["tail_sway"] * 0.5, 0))
         squash = float(controls["squash"])
         local["Ball"].rotation = rotation((controls["spin"], 0, 0))
         local["Ball"].scale = Vector((squash ** -0.5, squash, squash ** -0.5))
