@@ -8,8 +8,8 @@ STAND = pose(NEUTRAL, hip=(0, -0.05, 0), hands=(0.95, 1.3, 0.15), feet=(0.42, AN
              tail=(-10, 10, 10, 5), ears=0, spin=0, squash=1, scarf=-70)
 CROUCH = pose(STAND, stretch=0.84, hip=(0, -0.4, -0.1), lean=(20, 0, 0), hands=(1.0, 1.05, -0.35), head=(-6, 0, 0),
               feet=(0.45, ANKLE, 0.05), ears=-20, tail=(-20, 0, 5, 0), scarf=-55)
-TUCK = pose(STAND, stretch=0.9, shift=(0, -0.35, 0), hip=(0, 0.4, 0), lean=(35, 0, 0), bend=(45, 0, 0),
-            head=(75, 0, 0), hands=(0.45, 1.75, 0.85), feet=(0.3, 1.15, 0.6), toes=45, eyes=0.2, grin=0,
+TUCK = pose(STAND, stretch=0.9, shift=(0, -0.35, 0), hip=(0, 0.45, -0.15), lean=(20, 0, 0), bend=(28, 0, 0),
+            head=(55, 0, 0), hands=(0.5, 1.55, 1.0), feet=(0.32, 1.35, 0.75), toes=30, eyes=0.2, grin=0,
             ears=-45, tail=(55, 45, 40, 30), scarf=-25)
 REACH = pose(STAND, stretch=1.16, head=(-20, 0, 0), hands=(0.75, 3.5, 0.3), feet=(0.3, 0.1, -0.1), toes=40,
              tail=(40, 15, 5, 0), ears=-35, scarf=-95)
