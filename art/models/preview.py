@@ -7,12 +7,13 @@ import icons
 from back_items import BACK_ITEMS
 from hats import HATS
 from toolkit.render import posed, render
+from toolkit.motion import Clip
 from toolkit.rig import Model
 
 BACKDROP = "#9fd8c8"
 FRAMES = 6
 FACING_LEFT = ("baboon", "gorilla")
-SEEN_FROM_THE_FRONT = ("menu_idle", "shop_pose")
+SEEN_FROM_THE_FRONT = ("menu_idle", "shop_pose", "select_pose", "victory")
 PROPS = {"fly": "RocketBarrel", "spear": "Spear", "boomerang": "Boomerang"}
 
 
@@ -37,12 +38,21 @@ def draw(model: Model, folder: Path) -> None:
     cells = []
     for clip in model.clips:
         for frame in range(FRAMES):
-            figure = posed(model, clip.at(frame / (FRAMES - (not clip.loop))), [PROPS.get(clip.name)])
+            figure = posed(model, clip.at(frame / (FRAMES - (not clip.loop))), *shown_by(model, clip))
             figure = figure.placed(turn=(0, 0 if clip.name in SEEN_FROM_THE_FRONT else side, 0))
             cells.append(("" if frame else clip.name, render(figure, 160, (0, 2.7), 6.8, 0.06)))
     sheet(cells, 2 * FRAMES, folder / f"{model.name}_clips.png")
     if model.name == "monkey":
         draw_outfits(model, folder)
+
+
+def shown_by(model: Model, clip: Clip) -> tuple[list, list]:
+    """What to show and hide for a clip: the prop it uses, or, for a clip that owns bones, only what they carry."""
+    if not clip.bones:
+        return [PROPS.get(clip.name)], []
+    own = [part.name for part in model.parts if part.mesh and all(
+        bone in clip.bones for v in part.mesh.vertices[:1] for bone in v.weights)]
+    return own, [part.name for part in model.parts if part.name not in own]
 
 
 def draw_outfits(model: Model, folder: Path) -> None:

@@ -149,9 +149,12 @@ class Writer:
         moving = [channel for channel, first in sampled[0].items()
                   if any(np.abs(tracks[channel] - first[0]).max() > KEY_TOLERANCE for tracks in sampled)]
         self._gltf["animations"] = []
+        owned = {bone for clip in self._model.clips for bone in clip.bones}
         for clip, tracks in zip(self._model.clips, sampled):
             samplers, channels = [], []
             for bone, name in moving:
+                if (bone not in clip.bones) if clip.bones else (bone in owned):
+                    continue
                 values = tracks[bone, name]
                 keys = [0] + needed_keys(values, 0, len(values) - 1)
                 times = np.array(keys) * clip.seconds / keys[-1]

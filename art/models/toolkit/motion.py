@@ -76,6 +76,7 @@ class Clip:
     seconds: float
     motion: Motion
     loop: bool = True
+    bones: tuple[str, ...] = ()  # When given, the clip keys only these bones, and the other clips leave them alone.
 
     def at(self, t: float) -> Pose:
         """The pose at progress `t`, with follow-through. A clip that plays once catches up by its end."""
