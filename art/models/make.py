@@ -11,13 +11,14 @@ import apes
 import icons
 import menu_buttons
 import monkey
+import nuri
 import portraits
 import preview
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss,
-          "menu_buttons": menu_buttons.build}
+          "menu_buttons": menu_buttons.build, "nuri": nuri.build}
 PICTURES = {"icons": icons.write_all, "portraits": portraits.write_all}
 
 
