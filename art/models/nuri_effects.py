@@ -26,7 +26,7 @@ ANCHORS = [
     ("waterRun", "ROOT", (0, 0, 0.3)),
     ("s1", "ROOT", (0.95, 2.2, 0)),
     ("s2", "ROOT", (-0.95, 2.2, 0)),
-    ("underwaterBubble", "Head", (0, 3.0, 1.4)),
+    ("underwaterBubble", "Head", (0, 2.85, 1.62)),
 ]
 
 

@@ -51,7 +51,7 @@ MUTE = pose(grabbing("hand_l", (0.2, 0.55, 0.2)), hand_r=(1.6, 2.6, 0))
 STRETCH = pose(BOARD, hip=(0, 0.4, 0), hands=(1.7, 2.9, 0), stretch=1.1, feet=(0.45, ANKLE + 0.35, 0))
 BOARD_TRICKS = [board_trick((0, 360, 0), TOE), board_trick((0, -360, 0), TAIL), board_trick((-360, 0, 0), MUTE),
                 board_trick((360, 0, 0), STRETCH), board_trick((0, 540 + 180, 0), MUTE),
-                board_trick((0, 0, 360), TOE), board_trick((-360, 360, 0), TAIL), board_trick((0, 180, 0), STRETCH)]
+                board_trick((0, 0, 360), TOE), board_trick((-360, 360, 0), TAIL), board_trick((0, -720, 0), STRETCH)]
 
 
 def skate(t: float) -> Pose:

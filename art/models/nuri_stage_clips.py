@@ -4,7 +4,7 @@ from nuri_poses import (AIRBORNE, ANKLE, BRACED, CROUCH, FLAT, RISE, STAND, STAR
 from toolkit.motion import Clip, Pose, blink, curve, keyed, pose, wave
 
 WALL = 1.0  # How far ahead the wall is while he clings to it.
-GRIP = 4.2  # The height of a handle or rope that he hangs from.
+GRIP = (1.3, 2.9, 0.3)  # Where his hands hold a handle or a rope overhead, his arms in a Y beside his head.
 STAR = pose(AIRBORNE, hands=(1.7, 3.1, 0.3), feet=(0.8, 0.7, 0), grin=1)
 SUPERHERO = pose(STAND, hip=(0, 0.6, 0), lean=(78, 0, 0), head=(-68, 0, 0), hand_l=(0.55, 2.1, 2.4),
                  hand_r=(0.9, 1.7, -0.4), foot_l=(0.35, 1.15, -1.6), foot_r=(0.4, 1.35, -1.4), toes=80,
@@ -25,8 +25,8 @@ def hang(both: bool):
 
     def motion(t: float) -> Pose:
         swing = wave(t)
-        return pose(STAND, hip=(0, 0.95, 0), lean=(-6 * swing, 0, 4 * swing), head=(-12, 0, 0),
-                    hand_l=(0.55, GRIP, 0.15), hand_r=(0.55, GRIP, 0.15) if both else (1.4, 2.6, 0.4),
+        return pose(STAND, hip=(0, 0.3, 0), lean=(-6 * swing, 0, 4 * swing), head=(-12, 0, 0),
+                    hand_l=GRIP if both else (1.15, 3.0, 0.3), hand_r=GRIP if both else (1.4, 2.1, 0.4),
                     foot_l=(0.35, 0.9, 0.5 * swing + 0.1), foot_r=(0.35, 1.0, 0.5 * swing - 0.2), toes=40,
                     tail=tail_swing((-40, -10, 0, 0), 10, t), scarf=flutter((-70, -10, 0), 6, t), grin=1)
 
@@ -123,7 +123,7 @@ def swirl(t: float) -> Pose:
 
 def change(t: float) -> Pose:
     """Curls up round the gem, bursts open as the golden form and strikes a pose."""
-    gem = (0, 2.0 + 2.2 * curve([0, 0.3, 0.6, 1], [0, 0.1, 1, 1], t), 0.9)
+    gem = (0, 2.0 + 2.9 * curve([0, 0.3, 0.6, 1], [0, 0.1, 1, 1], t), 0.9)
     burst = pose(RISE, stretch=1.2, hands=(1.7, 3.3, 0.2), feet=(0.6, 0.5, 0), head=(-20, 0, 0), grin=1)
     proud = pose(STAND, hand_l=(0.6, 1.6, 0.1), hand_r=(1.6, 3.4, 0.6), head=(-12, 0, 8), feet=(0.55, ANKLE, 0))
     base = keyed({0: STAND, 0.15: CROUCH, 0.3: curled(0, 0), 0.6: curled(0, 0), 0.7: burst, 0.85: proud,

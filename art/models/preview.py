@@ -22,7 +22,8 @@ def shown(model: Model, clip: str) -> list[str]:
     """The hidden parts that the game shows during a clip."""
     if model.name not in SEEN_FROM_BEHIND:
         return [PROPS.get(clip)]
-    return ["spinBall"] * (clip in ROLLING) + ["snowBoard"] * clip.startswith(("snowboard", "board_trick"))
+    return (["spinBall"] * (clip in ROLLING) + ["snowBoard"] * clip.startswith(("snowboard", "board_trick"))
+            + ["gemAnimator"] * (clip == "change"))
 
 
 def sheet(cells: list[tuple[str, Image.Image]], columns: int, path: Path) -> None:
