@@ -10,7 +10,8 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<Animator, ClipPlayer>();
 
     // Drawing.
-    registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Occluder, Trail>();
+    registry.add<Camera, MeshRenderer, Palette, Particles, Polygon, ProceduralMesh, Ribbon, Skybox, Sprite, Tint,
+                 Occluder, Trail, TubeTrail>();
 
     // Text.
     registry.add<TextLabel>();

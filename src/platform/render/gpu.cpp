@@ -17,6 +17,10 @@ struct ProgramSlot {
     const char* fragmentFile;
     GLuint name = 0;  ///< Linked on first use.
     GLint viewProjection = -1;
+    GLint eye = -1;
+    GLint fogColor = -1;
+    GLint fogRange = -1;
+    GLint emission = -1;
 };
 
 /// In the order of `Program`.
@@ -32,6 +36,8 @@ bool ready = false;
 glm::ivec2 frameSize{0};
 std::vector<GLuint> meshCopies;  ///< One for each area of meshes, each holding that area and its margin.
 Mat4 viewProjection{1};
+Fog fog;
+Vec3 emission{0};
 int calls = 0;
 
 GLuint compile(GLenum kind, std::string_view file) {
@@ -71,6 +77,10 @@ const ProgramSlot& use(Program program) {
     if (!slot.name) {
         slot.name = link(slot);
         slot.viewProjection = glGetUniformLocation(slot.name, "viewProjection");
+        slot.eye = glGetUniformLocation(slot.name, "eye");
+        slot.fogColor = glGetUniformLocation(slot.name, "fogColor");
+        slot.fogRange = glGetUniformLocation(slot.name, "fogRange");
+        slot.emission = glGetUniformLocation(slot.name, "emission");
     }
     glUseProgram(slot.name);
     return slot;
@@ -193,13 +203,30 @@ void setViewProjection(const Mat4& matrix) {
     viewProjection = matrix;
 }
 
+void setFog(const Fog& value) {
+    fog = value;
+}
+
+void setEmission(Vec3 glow) {
+    emission = glow;
+}
+
 void setVertices(std::span<const Vertex> vertices) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
 }
 
 void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
-    glUniformMatrix4fv(use(program).viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const ProgramSlot& slot = use(program);
+    glUniformMatrix4fv(slot.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (slot.fogRange >= 0) {
+        // The fog's start and its reciprocal depth, so that the shader only subtracts and multiplies.
+        const float depth = std::max(fog.end - fog.start, 1e-3f);
+        glUniform3fv(slot.eye, 1, glm::value_ptr(fog.eye));
+        glUniform3fv(slot.fogColor, 1, glm::value_ptr(fog.color));
+        glUniform2f(slot.fogRange, fog.start, 1 / depth);
+        glUniform3fv(slot.emission, 1, glm::value_ptr(emission));
+    }
     setEnabled(GL_BLEND, blend);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

@@ -38,6 +38,18 @@ void clearDepth();
 void setDepth(Depth depth);
 
 void setViewProjection(const Mat4& matrix);
+
+/// What the toon program adds to a mesh's light: fog that thickens from `fogStart` to `fogEnd` units away from `eye`.
+struct Fog {
+    Vec3 eye{0};
+    Vec3 color{0};
+    float start = std::numeric_limits<float>::max();
+    float end = std::numeric_limits<float>::max();
+};
+void setFog(const Fog& fog);
+
+/// A glow that the toon program adds to the light of what it draws next, fog aside.
+void setEmission(Vec3 glow);
 void setVertices(std::span<const Vertex> vertices);
 
 /// Draws triangles with the texture that was bound last. Colours are multiplied by their alpha.
