@@ -10,8 +10,8 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<Animator, ClipPlayer>();
 
     // Drawing.
-    registry.add<Camera, MeshRenderer, Palette, Particles, Polygon, ProceduralMesh, Ribbon, Skybox, Sprite, Tint,
-                 Occluder, Trail, TubeTrail>();
+    registry.add<BlobShadow, Bloom, Camera, ImageFilter, MeshRenderer, Palette, Particles, Polygon, ProceduralMesh,
+                 Ribbon, SharedMaterial, Skybox, Sprite, Tint, Occluder, Trail, TubeTrail>();
 
     // Text.
     registry.add<TextLabel>();

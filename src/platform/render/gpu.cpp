@@ -6,6 +6,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/core/error.h"
+#include "platform/render/gpu_detail.h"
 
 namespace platform::gpu {
 namespace {
@@ -57,9 +58,11 @@ GLuint compile(GLenum kind, std::string_view file) {
     return shader;
 }
 
-GLuint link(const ProgramSlot& slot) {
+}  // namespace
+
+unsigned detail::linkProgram(std::string_view vertexFile, std::string_view fragmentFile) {
     const GLuint program = glCreateProgram();
-    for (GLuint shader : {compile(GL_VERTEX_SHADER, slot.vertexFile), compile(GL_FRAGMENT_SHADER, slot.fragmentFile)}) {
+    for (GLuint shader : {compile(GL_VERTEX_SHADER, vertexFile), compile(GL_FRAGMENT_SHADER, fragmentFile)}) {
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }
@@ -67,15 +70,17 @@ GLuint link(const ProgramSlot& slot) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        fail("shaders/{} does not link with {}", slot.fragmentFile, slot.vertexFile);
+        fail("shaders/{} does not link with {}", fragmentFile, vertexFile);
     }
     return program;
 }
 
+namespace {
+
 const ProgramSlot& use(Program program) {
     ProgramSlot& slot = programs[static_cast<int>(program)];
     if (!slot.name) {
-        slot.name = link(slot);
+        slot.name = detail::linkProgram(slot.vertexFile, slot.fragmentFile);
         slot.viewProjection = glGetUniformLocation(slot.name, "viewProjection");
         slot.eye = glGetUniformLocation(slot.name, "eye");
         slot.fogColor = glGetUniformLocation(slot.name, "fogColor");
@@ -290,6 +295,23 @@ void letGoOfPastFrames() {
 
 int drawCalls() {
     return calls;
+}
+
+glm::ivec2 detail::frameSize() {
+    return gpu::frameSize;
+}
+
+void detail::drawFullScreen() {
+    const Box2 screen = kWholeScreen;
+    std::vector<Vertex> vertices;
+    for (const Vec2 corner :
+         {screen.min, Vec2(screen.max.x, screen.min.y), Vec2(screen.min.x, screen.max.y), screen.max})
+        vertices.push_back({{corner, 0}, (corner + 1.0f) / 2.0f, ~0u});
+    const std::uint32_t indices[] = {0, 1, 2, 2, 1, 3};
+    setVertices(vertices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    ++calls;
 }
 
 std::string_view deviceName() {

@@ -2,6 +2,10 @@
 
 #include <deque>
 
+#include "platform/core/error.h"
+#include "platform/core/strings.h"
+#include "platform/scene/fields.h"
+
 namespace platform {
 namespace {
 
@@ -90,6 +94,20 @@ void Material::setTextureScale(std::string_view property, Vec2 scale) {
 
 void parseValue(std::string_view text, Material*& material) {
     material = text.empty() ? nullptr : &Material::shared(text);
+}
+
+void parseValue(std::string_view text, Material& material) {
+    for (const std::string_view item : splitList(text)) {
+        const std::size_t space = item.find(' ');
+        if (space == std::string_view::npos) fail("\"{}\" is not a property followed by its value", item);
+        const std::string_view name = item.substr(0, space);
+        const std::string_view value = trim(item.substr(space + 1));
+        if (value.starts_with('#') || splitWords(value).size() > 1) {
+            material.setColor(name, parseAs<Color>(value));
+        } else {
+            material.setFloat(name, parseAs<float>(value));
+        }
+    }
 }
 
 }  // namespace platform

@@ -80,4 +80,8 @@ private:
 /// A shared material by its name; the empty text gives none.
 void parseValue(std::string_view text, Material*& material);
 
+/// Sets the properties of a list such as "_Strength 0.5, _Tint #ff8800, _Glow 1 0.5 0": a name followed by one number,
+/// or by a colour.
+void parseValue(std::string_view text, Material& material);
+
 }  // namespace platform

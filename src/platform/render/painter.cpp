@@ -2,6 +2,7 @@
 
 #include "platform/game.h"
 #include "platform/render/camera.h"
+#include "platform/render/image_filter.h"
 #include "platform/render/occluder.h"
 #include "platform/render/palette.h"
 #include "platform/render/skybox.h"
@@ -49,6 +50,9 @@ void Painter::paint(const Stage& stage) {
         const Color background = camera->background;
         if (camera->clear == Camera::Clear::Color) gpu::clearColor({background.r, background.g, background.b});
         paintView(stage, *camera);
+        for (const Ref<CameraPass>& pass : camera->object().getAll<CameraPass>()) {
+            if (pass->live()) pass->apply();
+        }
     }
     gpu::endFrame(meshAreas_);
     stats_.drawCalls = gpu::drawCalls();

@@ -181,4 +181,58 @@ TEST(Scene3D, ATubeTrailFollowsItsObjectAndForgetsOldRings) {
     EXPECT_EQ(trail.rings(), 1) << "one where the object rests";
 }
 
+TEST(Scene3D, ACamerasFiltersRunInTurnBeforeTheCamerasAboveItDraw) {
+    Scene3D game;
+    game.view(
+        box(R"(color="#ff0000")") + R"(<object layer="Interface" position="0 0 100">
+                <Camera depth="1" clear="depth" layers="Interface" size="5"/>
+                <object position="2 0 5"><Sprite size="1" color="#00ff00"/></object></object>)",
+        R"(layers="all, -Interface"/><ImageFilter shader="shade_filter" properties="_Tint #ffff00, _Strength 0.5"/>
+                 <ImageFilter shader="shade_filter" properties="_Tint #ff0000, _Strength 1")");
+    EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+    std::vector<Ref<ImageFilter>> filters = find("Eye").getAll<ImageFilter>();
+    filters[0]->material.setColor("_Tint", {0, 0, 0, 1});
+    EXPECT_TRUE(game.near(kMiddle, {128, 0, 0}));
+    filters[1]->material.setColor("_Tint", {0, 0, 1, 1});
+    EXPECT_TRUE(game.near(kMiddle, {0, 0, 0}));
+    EXPECT_TRUE(game.near({0.6f, 0.5f}, {0, 255, 0})) << "the interface camera draws after the filters";
+    filters[1]->setEnabled(false);
+    EXPECT_TRUE(game.near(kMiddle, {128, 0, 0}));
+
+    filters[0]->shader = "no_such_filter";
+    EXPECT_THROW(captureFrame(), Error);
+}
+
+TEST(Scene3D, ABlobShadowLiesOnTheGroundBelowAndFadesWithHeight) {
+    Scene3D game;
+    // Looking down at a white floor whose top is at y = 0.
+    game.view(R"(<object position="0 -0.5 0"><BoxCollider size="40 1 40"/><ProceduralMesh shape="box" size="40 1 40"/>
+                   <MeshRenderer lit="false" outline="0"/></object>
+                 <object name="Hero" position="0 0 0"><BlobShadow radius="1" reach="4" strength="0.5"/></object>)");
+    find("Eye").setLocalPosition({0, 10, 0});
+    find("Eye").setLocalRotation(fromEuler({90, 0, 0}));
+    game.frames();
+    EXPECT_TRUE(game.near(kMiddle, {128, 128, 128}, 20));
+    EXPECT_TRUE(game.near({0.8f, 0.5f}, {255, 255, 255}, 4));
+    find("Hero").setLocalPosition({0, 2, 0});
+    game.frames();
+    EXPECT_TRUE(game.near(kMiddle, {191, 191, 191}, 20)) << "half as dark half way up its reach";
+    find("Hero").setLocalPosition({0, 5, 0});
+    game.frames();
+    EXPECT_TRUE(game.near(kMiddle, {255, 255, 255}, 4));
+}
+
+TEST(Scene3D, BloomMakesWhatIsBrightGlowBeyondItsEdge) {
+    Scene3D game;
+    game.view(box(R"(color="#ffffff")", 20), R"(/><Bloom enabled="false")");
+    const Vec2 beside{0.56f, 0.5f};  // Some pixels right of the box's edge.
+    EXPECT_TRUE(game.near(beside, {0, 0, 0}, 2));
+    const int calls = stage().stats().drawCalls;
+    find("Eye").get<Bloom>().setEnabled(true);
+    const glm::ivec3 glow = game.at(beside);
+    EXPECT_GT(glow.r, 20);
+    EXPECT_EQ(glow.r, glow.b);
+    EXPECT_EQ(stage().stats().drawCalls, calls + 2);
+}
+
 }  // namespace
