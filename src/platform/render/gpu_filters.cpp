@@ -28,8 +28,14 @@ struct Filter {
 };
 
 GLuint frameCopy = 0;
-GLuint glowTexture = 0;
-GLuint glowTarget = 0;
+glm::ivec2 copySize{0};
+
+/// Two small targets: the frame shrunk into the first, and its bright parts, spread, in the second.
+struct Target {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+};
+Target shrunk, glow;
 glm::ivec2 glowSize{0};
 
 Filter& filterOf(std::string_view fragmentFile) {
@@ -55,7 +61,21 @@ void copyFrame() {
     if (!frameCopy) frameCopy = newTexture();
     glBindTexture(GL_TEXTURE_2D, frameCopy);
     const glm::ivec2 size = detail::frameSize();
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, size.x, size.y, 0);
+    if (size == copySize) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size.x, size.y);
+    } else {
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 0, 0, size.x, size.y, 0);
+        copySize = size;
+    }
+}
+
+void makeTarget(Target& target, glm::ivec2 size) {
+    if (!target.texture) target.texture = newTexture();
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!target.framebuffer) glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
 }
 
 /// Starts a pass with the program in use, drawing over what is there.
@@ -98,32 +118,33 @@ void filterFrame(std::string_view shader, const Material& material) {
 
 void bloom(float threshold, float intensity) {
     const glm::ivec2 size = detail::frameSize();
-    copyFrame();
     const glm::ivec2 small = glm::max(size / kBloomDivisor, 1);
     if (small != glowSize) {
-        if (!glowTexture) glowTexture = newTexture();
-        glBindTexture(GL_TEXTURE_2D, glowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, small.x, small.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        if (!glowTarget) glGenFramebuffers(1, &glowTarget);
-        glBindFramebuffer(GL_FRAMEBUFFER, glowTarget);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glowTexture, 0);
+        makeTarget(shrunk, small);
+        makeTarget(glow, small);
         glowSize = small;
     }
+    // The frame shrunk straight from the window's buffer: no copy at full size, and no pass over every pixel but the
+    // last.
+    setDepth(Depth::Ignore);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shrunk.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
-    // What is bright, at an eighth of the size.
-    glBindFramebuffer(GL_FRAMEBUFFER, glowTarget);
+    // Its bright parts, spread over a few of its pixels.
+    glBindFramebuffer(GL_FRAMEBUFFER, glow.framebuffer);
     glViewport(0, 0, small.x, small.y);
-    Filter& bright = beginPass("bloom_bright.frag", 1.0f / Vec2(size));
+    Filter& bright = beginPass("bloom_bright.frag", 1.0f / Vec2(small));
     glUniform1f(bright.locate("threshold"), threshold);
-    glBindTexture(GL_TEXTURE_2D, frameCopy);
+    glBindTexture(GL_TEXTURE_2D, shrunk.texture);
     detail::drawFullScreen();
 
-    // Blurred a little more on its way back, and added.
+    // Added over the frame, smoothed by the texture's own filtering as it grows.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    Filter& glow = beginPass("bloom_add.frag", 1.0f / Vec2(small));
-    glUniform1f(glow.locate("intensity"), intensity);
-    glBindTexture(GL_TEXTURE_2D, glowTexture);
+    Filter& added = beginPass("bloom_add.frag", 1.0f / Vec2(small));
+    glUniform1f(added.locate("intensity"), intensity);
+    glBindTexture(GL_TEXTURE_2D, glow.texture);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     detail::drawFullScreen();
