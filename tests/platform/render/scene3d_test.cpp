@@ -137,6 +137,13 @@ TEST(Scene3D, TheSkyLiesBehindEverythingAndFollowsTheCamera) {
     EXPECT_TRUE(game.near(kMiddle, {0, 0, 255}, 60)) << "however far the camera goes";
     find("Eye").setLocalRotation(fromEuler({80, 0, 0}));
     EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}, 60)) << "looking down";
+
+    // A model's sky is seen from inside, in its own colours: here the monkey, around the camera.
+    game.view(R"(<object><Skybox model="monkey"/></object>)");
+    find("Eye").setLocalRotation(fromEuler({-89, 0, 0}));
+    EXPECT_GT(glm::length(Vec3(game.at(kMiddle))), 100) << "the monkey above, from his feet";
+    find("Eye").setLocalRotation(fromEuler({89, 0, 0}));
+    EXPECT_EQ(game.at(kMiddle), glm::ivec3(0)) << "nothing below";
 }
 
 TEST(Scene3D, ACameraOverAnotherShowsOnlyItsLayersAndNoSceneSky) {
