@@ -15,6 +15,7 @@
 #include "level/manager/level_manager.h"
 #include "level/progress/progress_store.h"
 #include "platform/render/gpu.h"
+#include "platform/render/image_filter.h"
 #include "platform/render/stage.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/hero/monkey_controller.h"
@@ -189,8 +190,11 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
     writeCommon(output);
 }
 
-void measureScene(std::string_view scene, float seconds, std::ostream& output) {
+void measureScene(std::string_view scene, float seconds, bool bloom, std::ostream& output) {
     run(fmt::format("boot \"{}\"", scene));
+    for (Object* object : allObjects()) {
+        if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(bloom);
+    }
     FrameTimer timer;
     run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
     timer.frames.clear();
@@ -254,10 +258,12 @@ void measure(std::span<const std::string> words, std::ostream& output) {
     if (what == "level" && words.size() == 4) {
         return measureLevel(words[1], parseAs<int>(words[2]), parseAs<float>(words[3]), output);
     }
-    if (what == "scene" && words.size() == 3) return measureScene(words[1], parseAs<float>(words[2]), output);
+    if (what == "scene" && (words.size() == 3 || (words.size() == 4 && words[3] == "bloom"))) {
+        return measureScene(words[1], parseAs<float>(words[2]), words.size() == 4, output);
+    }
     if (what == "loads" && words.size() == 1) return measureLoads(output);
     if (what == "memory" && words.size() == 2) return measureMemory(parseAs<int>(words[1]), output);
-    fail("say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS\", \"loads\" or \"memory LOADS\"");
+    fail("say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom]\", \"loads\" or \"memory LOADS\"");
 }
 
 }  // namespace benchmark
