@@ -61,21 +61,21 @@ Vec2 Material::getTextureScale(std::string_view property) const {
 
 void Material::setColor(std::string_view property, Color color) {
     store(colors_, property, color);
-    ++version_;
+    changed();
 }
 
 void Material::setFloat(std::string_view property, float value) {
     store(floats_, property, value);
-    ++version_;
+    changed();
 }
 
 void Material::setMatrix(std::string_view property, const Mat4& matrix) {
     store(matrices_, property, matrix);
-    ++version_;
+    changed();
 }
 
 Material::Placed& Material::placed(std::string_view property) {
-    ++version_;
+    changed();
     const auto found = textures_.find(property);
     return found != textures_.end() ? found->second : textures_.emplace(std::string(property), Placed{}).first->second;
 }

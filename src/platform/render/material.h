@@ -53,7 +53,8 @@ public:
     void setMainTextureOffset(Vec2 offset) { setTextureOffset("_MainTex", offset); }
     Color emission() const { return getColor("_EmissionColor"); }
 
-    /// Changes with every write; for those that keep what they worked out from a material.
+    /// Changes with every write, to a number that no other material had; for those that keep what they worked out
+    /// from a material. A copy starts with the version of what it copies, whose properties it has.
     unsigned version() const { return version_; }
 
     struct Placed {
@@ -68,6 +69,9 @@ public:
 
 private:
     Placed& placed(std::string_view property);
+    void changed() { version_ = ++changes_; }
+
+    static inline unsigned changes_ = 0;
 
     std::string name_;
     std::map<std::string, Color, std::less<>> colors_;

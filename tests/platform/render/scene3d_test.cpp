@@ -61,6 +61,22 @@ TEST(Scene3D, FogHidesWhatIsFarAndCullingDropsIt) {
     EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
 }
 
+TEST(Scene3D, ThePalettesSunLightsWhatFacesItAndItsTintColoursIt) {
+    Scene3D game;
+    const auto litBox = [&](std::string_view palette) {
+        game.view(fmt::format(R"(<object><Palette {}/></object>
+                                 <object position="0 0 10"><ProceduralMesh shape="box" size="4"/><MeshRenderer/></object>)",
+                              palette));
+        return game.at(kMiddle);
+    };
+    // The box's front faces the camera, along -z.
+    const glm::ivec3 facing = litBox(R"(sun="0 0 -1")");
+    const glm::ivec3 away = litBox(R"(sun="0 0 1")");
+    EXPECT_EQ(facing, glm::ivec3(255));
+    EXPECT_LT(away.g, 200) << "in the shade";
+    EXPECT_EQ(litBox(R"(sun="0 0 -1" tint="#ff0000")"), glm::ivec3(255, 0, 0));
+}
+
 TEST(Scene3D, SharedMaterialsChangeEveryUserAndOwnCopiesOnlyTheirs) {
     Scene3D game;
     game.view(R"(<object name="Left" position="-3 0 10"><ProceduralMesh shape="box" size="2"/>
