@@ -42,9 +42,9 @@ Filter& filterOf(std::string_view fragmentFile) {
     static std::map<std::string, Filter, std::less<>> filters;
     const auto known = filters.find(fragmentFile);
     if (known != filters.end()) return known->second;
-    Filter& filter = filters[std::string(fragmentFile)];
-    filter.program = detail::linkProgram("flat.vert", fragmentFile);
-    return filter;
+    // Linked before it is kept, so that a shader that fails is tried again, and fails again, by the next to ask.
+    const GLuint program = detail::linkProgram("flat.vert", fragmentFile);
+    return filters.emplace(std::string(fragmentFile), Filter{.program = program}).first->second;
 }
 
 GLuint newTexture() {

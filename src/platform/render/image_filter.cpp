@@ -4,6 +4,15 @@
 
 namespace platform {
 
+void CameraPass::run() {
+    if (failed_) return;
+    guard([&] {
+        failed_ = true;
+        apply();
+        failed_ = false;
+    });
+}
+
 void ImageFilter::describe(Type<ImageFilter>& type) {
     type.field("shader", &ImageFilter::shader);
     type.field("properties", &ImageFilter::material);

@@ -11,8 +11,14 @@ namespace platform {
 /// passes run in their order on its object, each while it is enabled.
 class CameraPass : public Component {
 public:
-    /// With the device's frame bound.
+    /// With the device's frame bound. A pass that fails, such as a filter whose shader is missing, is reported with its
+    /// object once and left out from then on.
+    void run();
+
+private:
     virtual void apply() const = 0;
+
+    bool failed_ = false;
 };
 
 /// Runs the camera's image through assets/shaders/`shader`.frag, which gets `material`'s properties as uniforms of the
@@ -21,10 +27,11 @@ class ImageFilter : public CameraPass {
 public:
     static void describe(Type<ImageFilter>& type);
 
-    void apply() const override;
-
     std::string shader;
     Material material;
+
+private:
+    void apply() const override;
 };
 
 /// Sets properties of the shared material of its name when it is created, for the scenes that use it.
@@ -44,10 +51,11 @@ class Bloom : public CameraPass {
 public:
     static void describe(Type<Bloom>& type);
 
-    void apply() const override;
-
     float threshold = 0.9f;  ///< The brightness (luma), 0 to 1, from which things start to glow.
     float intensity = 0.8f;
+
+private:
+    void apply() const override;
 };
 
 }  // namespace platform

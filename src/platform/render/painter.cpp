@@ -51,7 +51,7 @@ void Painter::paint(const Stage& stage) {
         if (camera->clear == Camera::Clear::Color) gpu::clearColor({background.r, background.g, background.b});
         paintView(stage, *camera);
         for (const Ref<CameraPass>& pass : camera->object().getAll<CameraPass>()) {
-            if (pass->live()) pass->apply();
+            if (pass->live()) pass->run();
         }
     }
     gpu::endFrame(meshAreas_);

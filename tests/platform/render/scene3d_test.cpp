@@ -222,8 +222,14 @@ TEST(Scene3D, ACamerasFiltersRunInTurnBeforeTheCamerasAboveItDraw) {
     filters[1]->setEnabled(false);
     EXPECT_TRUE(game.near(kMiddle, {128, 0, 0}));
 
+    // A missing shader is reported once; the frame goes on without that filter.
     filters[0]->shader = "no_such_filter";
-    EXPECT_THROW(captureFrame(), Error);
+    EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+    const std::vector<std::string> errors = game.takeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_THAT(errors[0], testing::HasSubstr("no_such_filter"));
+    EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+    EXPECT_TRUE(game.takeErrors().empty());
 }
 
 TEST(Scene3D, ABlobShadowLiesOnTheGroundBelowAndFadesWithHeight) {
