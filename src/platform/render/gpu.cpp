@@ -239,7 +239,7 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
 }
 
 void endFrame(std::span<const Box2> meshAreas) {
-    if (meshAreas.empty()) return;
+    if (meshAreas.empty()) return detail::gatherGlow();
     setDepth(Depth::Ignore);
     setViewProjection(Mat4(1));
     while (meshCopies.size() < meshAreas.size()) meshCopies.push_back(newTexture(false));
@@ -253,6 +253,10 @@ void endFrame(std::span<const Box2> meshAreas) {
         glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
         copies.push_back(copyOut(pixels));
     }
+    // The frame is complete on the device now, and a glow made from it costs little more than the copies.
+    detail::gatherGlow();
+    use(Program::SmoothEdges);
+    setViewProjection(Mat4(1));
     for (std::size_t index = 0; index < areas.size(); ++index) {
         glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
         glUniform2fv(pixelSize, 1, glm::value_ptr(copies[index].pixelSize));

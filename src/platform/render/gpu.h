@@ -65,7 +65,10 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices);
 /// the meshes for the edge smoothing.
 void filterFrame(std::string_view shader, const Material& material);
 
-/// Adds a soft glow around what has a luma above `threshold` (0 to 1), made at an eighth of the frame's size.
+/// Adds a soft glow around what has a luma above `threshold` (0 to 1), made at an eighth of the frame's size. The glow
+/// is made at the frame's end, where the frame is read anyway, and added in the next: at 60 frames a second a soft glow
+/// a frame late does not show, and making it from the frame in the middle would cost a third of a frame's time. It
+/// is made from the whole frame, interface included.
 void bloom(float threshold, float intensity);
 
 /// Smooths the edges of meshes within `meshAreas` (clip space, -1 to 1), each copied out first.

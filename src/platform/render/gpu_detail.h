@@ -16,4 +16,7 @@ glm::ivec2 frameSize();
 /// A quad over the whole target with the program in use, its texture coordinates from 0 to 1.
 void drawFullScreen();
 
+/// Where `bloom` was asked for in this frame, makes the glow that the next frame adds from the frame as it stands.
+void gatherGlow();
+
 }  // namespace platform::gpu::detail

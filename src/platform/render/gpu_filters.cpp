@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <optional>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -37,6 +38,8 @@ struct Target {
 };
 Target shrunk, glow;
 glm::ivec2 glowSize{0};
+std::optional<float> glowThreshold;  ///< Set while a glow is to be made at the frame's end.
+bool glowFresh = false;              ///< Made at the end of the last frame, and not yet added.
 
 Filter& filterOf(std::string_view fragmentFile) {
     static std::map<std::string, Filter, std::less<>> filters;
@@ -117,6 +120,21 @@ void filterFrame(std::string_view shader, const Material& material) {
 }
 
 void bloom(float threshold, float intensity) {
+    glowThreshold = threshold;
+    // A glow from before a pause in the bloom, or from a frame of another size, would show what is no longer there.
+    if (!std::exchange(glowFresh, false) || glowSize != glm::max(detail::frameSize() / kBloomDivisor, 1)) return;
+    Filter& added = beginPass("bloom_add.frag", 1.0f / Vec2(glowSize));
+    glUniform1f(added.locate("intensity"), intensity);
+    glBindTexture(GL_TEXTURE_2D, glow.texture);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    detail::drawFullScreen();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void detail::gatherGlow() {
+    if (!glowThreshold) return;
+    const float threshold = *std::exchange(glowThreshold, std::nullopt);
     const glm::ivec2 size = detail::frameSize();
     const glm::ivec2 small = glm::max(size / kBloomDivisor, 1);
     if (small != glowSize) {
@@ -124,8 +142,7 @@ void bloom(float threshold, float intensity) {
         makeTarget(glow, small);
         glowSize = small;
     }
-    // The frame shrunk straight from the window's buffer: no copy at full size, and no pass over every pixel but the
-    // last.
+    // The frame shrunk straight from the window's buffer, with no copy at full size.
     setDepth(Depth::Ignore);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shrunk.framebuffer);
@@ -138,17 +155,9 @@ void bloom(float threshold, float intensity) {
     glUniform1f(bright.locate("threshold"), threshold);
     glBindTexture(GL_TEXTURE_2D, shrunk.texture);
     detail::drawFullScreen();
-
-    // Added over the frame, smoothed by the texture's own filtering as it grows.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    Filter& added = beginPass("bloom_add.frag", 1.0f / Vec2(small));
-    glUniform1f(added.locate("intensity"), intensity);
-    glBindTexture(GL_TEXTURE_2D, glow.texture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
-    detail::drawFullScreen();
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glowFresh = true;
 }
 
 }  // namespace platform::gpu

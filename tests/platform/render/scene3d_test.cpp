@@ -258,10 +258,13 @@ TEST(Scene3D, BloomMakesWhatIsBrightGlowBeyondItsEdge) {
     EXPECT_TRUE(game.near(beside, {0, 0, 0}, 2));
     const int calls = stage().stats().drawCalls;
     find("Eye").get<Bloom>().setEnabled(true);
+    EXPECT_TRUE(game.near(beside, {0, 0, 0}, 2)) << "the glow is made at the end of a frame for the next";
     const glm::ivec3 glow = game.at(beside);
     EXPECT_GT(glow.r, 20);
     EXPECT_EQ(glow.r, glow.b);
     EXPECT_EQ(stage().stats().drawCalls, calls + 2);
+    find("Eye").get<Bloom>().setEnabled(false);
+    EXPECT_TRUE(game.near(beside, {0, 0, 0}, 2));
 }
 
 }  // namespace
