@@ -1,6 +1,6 @@
 #include "platform/render/blob_shadow.h"
 
-#include "platform/physics3d/collider3d.h"
+#include "platform/physics3d/casts3d.h"
 #include "platform/render/batcher.h"
 
 namespace platform {
