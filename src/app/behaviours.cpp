@@ -1,6 +1,8 @@
 #include "app/behaviours.h"
 
 #include "app/showcase.h"
+#include "app/showcase3d/course_runner.h"
+#include "app/showcase3d/shuttle.h"
 
 #include "frontend/menus/ending/final_scene.h"
 #include "frontend/menus/ending/interstitial.h"
@@ -106,7 +108,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
-    registry.add<Showcase>();
+    registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
 }
 
