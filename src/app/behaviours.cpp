@@ -17,6 +17,13 @@
 #include "frontend/menus/overview/overview.h"
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
+#include "kelvane/core/achievements.h"
+#include "kelvane/core/event_manager.h"
+#include "kelvane/core/game_manager.h"
+#include "kelvane/core/loading_kelv.h"
+#include "kelvane/core/main_component.h"
+#include "kelvane/core/main_menu.h"
+#include "kelvane/core/pause_menu.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -100,6 +107,11 @@ void addRunner(platform::Registry& registry) {
     registry.add<CheckGroundUp, FinishEvent, LianaAnimationEvent, FreezeRotation>();
 }
 
+void addKelvane(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<GameManager, EventManager, AchievementUI, Loading_kelv, Main, MainMenu, PauseMenu>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -108,6 +120,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
+    addKelvane(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
 }
