@@ -15,6 +15,10 @@
 #include "frontend/menus/overview/overview.h"
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
+#include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/core/spline/bezier_spline_collider.h"
+#include "kelvane/core/spline/dual_bezier_spline_collider.h"
+#include "kelvane/core/spline/spline_sensor.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -98,6 +102,12 @@ void addRunner(platform::Registry& registry) {
     registry.add<CheckGroundUp, FinishEvent, LianaAnimationEvent, FreezeRotation>();
 }
 
+void addSplines(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
+                 DualBezierSplineCollider>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -106,6 +116,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
+    addSplines(registry);
     registry.add<Showcase>();
     return registry;
 }
