@@ -13,11 +13,12 @@ import menu_buttons
 import monkey
 import portraits
 import preview
+import rails
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss,
-          "menu_buttons": menu_buttons.build}
+          "menu_buttons": menu_buttons.build, "grind_rail": rails.build}
 PICTURES = {"icons": icons.write_all, "portraits": portraits.write_all}
 
 

@@ -18,6 +18,7 @@
 #include "kelvane/core/spline/bezier_path.h"
 #include "kelvane/core/spline/bezier_spline_collider.h"
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
+#include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
@@ -105,7 +106,7 @@ void addRunner(platform::Registry& registry) {
 void addSplines(platform::Registry& registry) {
     using namespace kelvane;
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
-                 DualBezierSplineCollider>();
+                 DualBezierSplineCollider, GrindMeshCreator>();
 }
 
 }  // namespace

@@ -53,3 +53,54 @@ TEST(GrindMeshCreator, ChainsPiecesAboutTwoAndAHalfUnitsLongBetweenTwoCaps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own rail piece and cap.
+constexpr std::string_view kModelRail = R"(
+    <object name="Templates" active="false">
+      <object name="Piece" model="grind_rail"/>
+      <object name="Cap"><MeshRenderer mesh="grind_rail/Cap"/></object>
+    </object>
+    <object name="Rail" position="0 1 0">
+      <BezierSpline bezierControlPoints="{rail}"/>
+      <GrindMeshCreator grindPart="/Templates/Piece" grindCap="/Templates/Cap"/>
+    </object>)";
+
+TEST(GrindMeshCreator, BendsEachPieceOfTheModelByItsOwnBonesWithItsTopOnTheTrack) {
+    std::string text(kModelRail);
+    text.replace(text.find("{rail}"), 6, straight({0, 0, 0}, {0, 0, 10}));
+    TestGame game{SplineScene::registry<GrindMeshCreator>()};
+    game.load(text);
+    game.frames();
+
+    const Object& holder = find("Rail/GrindMesh");
+    std::optional<Bounds> rail;
+    size_t vertices = 0;
+    for (Object* part : holder.children()) {
+        part->forTree([&](Object& node) {
+            const Ref<MeshRenderer> renderer = node.tryGet<MeshRenderer>();
+            if (!renderer || !node.active()) return;
+            vertices += renderer->mesh->vertices.size();
+            if (part->name() != "Piece") return;
+            // Bound to the bones of its own copy, not to the template's.
+            ASSERT_EQ(renderer->bones.size(), 2u);
+            EXPECT_TRUE(renderer->bones[0]->isWithin(*part));
+            const Bounds box = renderer->bounds();
+            rail = rail ? Bounds{glm::min(rail->min, box.min), glm::max(rail->max, box.max)} : box;
+        });
+    }
+    const size_t piece = Mesh::named("grind_rail/Rail").vertices.size();
+    const size_t cap = Mesh::named("grind_rail/Cap").vertices.size();
+    EXPECT_EQ(vertices, 4 * piece + 2 * cap);
+    ASSERT_TRUE(rail);
+    EXPECT_NEAR(rail->max.y, 1, 0.01f);
+    EXPECT_NEAR(rail->min.y, 1 - 0.26f, 0.01f);
+    EXPECT_NEAR(rail->min.x, -0.13f, 0.01f);
+    EXPECT_NEAR(rail->max.x, 0.13f, 0.01f);
+    EXPECT_NEAR(rail->min.z, -0.08f, 0.02f);
+    EXPECT_NEAR(rail->max.z, 10.1f, 0.1f);
+    EXPECT_TRUE(game.takeErrors().empty());
+}
+
+}  // namespace
