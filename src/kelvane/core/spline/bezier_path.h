@@ -27,11 +27,6 @@ public:
     void PutOnPath(Object& target, PutOnPathMode mode, std::optional<BezierKnot>& knot);
     void PutOnPath(Object& target, PutOnPathMode mode);
 
-    /// Whether it has a spline that snaps.
-    bool usable() const {
-        return (bezierSpline && bezierSpline->usable()) || (dualBezierSpline && dualBezierSpline->usable());
-    }
-
     float pathFindPrecision = 0.01f;  ///< Of the exhaustive search, in t.
     bool fastMode = true;             ///< The fast search rather than the exhaustive one.
     Ref<BezierSpline> bezierSpline;
