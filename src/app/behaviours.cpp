@@ -24,6 +24,11 @@
 #include "kelvane/core/main_component.h"
 #include "kelvane/core/main_menu.h"
 #include "kelvane/core/pause_menu.h"
+#include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/core/spline/bezier_spline_collider.h"
+#include "kelvane/core/spline/dual_bezier_spline_collider.h"
+#include "kelvane/core/spline/grind_mesh_creator.h"
+#include "kelvane/core/spline/spline_sensor.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -110,6 +115,8 @@ void addRunner(platform::Registry& registry) {
 void addKelvane(platform::Registry& registry) {
     using namespace kelvane;
     registry.add<GameManager, EventManager, AchievementUI, Loading_kelv, Main, MainMenu, PauseMenu>();
+    registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
+                 DualBezierSplineCollider, GrindMeshCreator>();
 }
 
 }  // namespace
