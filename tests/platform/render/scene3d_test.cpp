@@ -160,6 +160,16 @@ TEST(Scene3D, TheSkyLiesBehindEverythingAndFollowsTheCamera) {
     EXPECT_GT(glm::length(Vec3(game.at(kMiddle))), 100) << "the monkey above, from his feet";
     find("Eye").setLocalRotation(fromEuler({89, 0, 0}));
     EXPECT_EQ(game.at(kMiddle), glm::ivec3(0)) << "nothing below";
+
+    // One node of an island's sky: its dome, without the sea under it that the whole model holds.
+    game.view(R"(<object><Skybox model="skies/banana"/></object>)");
+    find("Eye").setLocalRotation(fromEuler({89, 0, 0}));
+    EXPECT_GT(glm::length(Vec3(game.at(kMiddle))), 100) << "the whole model: the sea below";
+    game.view(R"(<object><Skybox model="skies/banana" node="Sky"/></object>)");
+    find("Eye").setLocalRotation(fromEuler({89, 0, 0}));
+    EXPECT_EQ(game.at(kMiddle), glm::ivec3(0)) << "the dome alone: nothing below";
+    find("Eye").setLocalRotation(fromEuler({-89, 0, 0}));
+    EXPECT_GT(glm::length(Vec3(game.at(kMiddle))), 100) << "the dome above";
 }
 
 TEST(Scene3D, ACameraOverAnotherShowsOnlyItsLayersAndNoSceneSky) {
