@@ -19,6 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Replaces the file, or logs why it could not.
+bool tryToReplace(const fs::path& path, std::string_view bytes) {
+    try {
+        replaceFile(path, bytes);
+        return true;
+    } catch (const std::system_error& error) {
+        logWarning("{} cannot be written: {}", path.string(), error.what());
+        return false;
+    }
+}
+
 /// An open file or folder whose failures throw.
 class Descriptor {
 public:
@@ -84,14 +95,7 @@ std::optional<std::string> readDataFile(std::string_view name) {
 }
 
 bool writeDataFile(std::string_view name, std::string_view bytes) {
-    const fs::path path = dataFile(name);
-    try {
-        replaceFile(path, bytes);
-        return true;
-    } catch (const std::system_error& error) {
-        logWarning("{} cannot be written: {}", path.string(), error.what());
-        return false;
-    }
+    return tryToReplace(dataFile(name), bytes);
 }
 
 fs::path dataPath(std::string_view pathText) {
@@ -126,14 +130,7 @@ std::optional<std::string> readDataPath(std::string_view pathText, std::size_t m
 }
 
 bool writeDataPath(std::string_view pathText, std::string_view bytes) {
-    const fs::path path = dataPath(pathText);
-    try {
-        replaceFile(path, bytes);
-        return true;
-    } catch (const std::system_error& error) {
-        logWarning("{} cannot be written: {}", path.string(), error.what());
-        return false;
-    }
+    return tryToReplace(dataPath(pathText), bytes);
 }
 
 void replaceFile(const fs::path& path, std::string_view bytes) {
