@@ -15,6 +15,8 @@
 #include "frontend/menus/overview/overview.h"
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
+#include "kelvane/core/hero/lost_ring.h"
+#include "kelvane/core/hero/zandor.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -106,6 +108,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
+    registry.add<kelvane::Zandor, kelvane::LostRing>();
     registry.add<Showcase>();
     return registry;
 }
