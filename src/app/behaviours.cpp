@@ -15,6 +15,7 @@
 #include "frontend/menus/overview/overview.h"
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
+#include "kelvane/core/hero/hero_follow_camera.h"
 #include "kelvane/core/hero/lost_ring.h"
 #include "kelvane/core/hero/zandor.h"
 #include "level/boot.h"
@@ -108,7 +109,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
-    registry.add<kelvane::Zandor, kelvane::LostRing>();
+    registry.add<kelvane::Zandor, kelvane::LostRing, kelvane::HeroFollowCamera>();
     registry.add<Showcase>();
     return registry;
 }
