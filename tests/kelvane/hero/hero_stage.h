@@ -59,7 +59,7 @@ public:
 
 private:
     static platform::Registry withHero(platform::Registry registry) {
-        registry.add<Zandor, LostRing>();
+        if (!registry.find("Zandor")) registry.add<Zandor, LostRing>();
         return registry;
     }
 };

@@ -1,4 +1,6 @@
+#include "app/behaviours.h"
 #include "hero_stage.h"
+#include "level/manager/level_manager.h"
 
 namespace kelvane {
 namespace {
@@ -156,6 +158,28 @@ TEST(HeroMends, ABlowBeforeTheHeroStartsChangesNoState) {
     EXPECT_FALSE(hero.stateMachine.initiated());
     game.frames();
     EXPECT_NE(hero.stateMachine.currentStateName(), "StateDie");
+}
+
+}  // namespace
+}  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+TEST(HeroMends, TheDeadHeroAsksForTheFailScreenOnceFiveSecondsLater) {
+    HeroStage stage(R"(<object prefab="level/interface"/>)", app::behaviours());
+    const auto adverts = [&] {
+        return std::ranges::count_if(stage.game.log(),
+                                     [](const std::string& line) { return line.starts_with("Showing Ad"); });
+    };
+    stage.hero().TakeDamage(find("Player"));
+    ASSERT_EQ(stage.state(), "StateDie");
+    stage.game.wait(4.9f);
+    EXPECT_EQ(adverts(), 0);
+    stage.game.wait(3);
+    EXPECT_EQ(adverts(), 1);
+    // The restart that follows asks for this test's scene, which has no place in the build list.
+    EXPECT_THAT(stage.game.takeErrors(), testing::Each(testing::HasSubstr("no scene has the build index -1")));
 }
 
 }  // namespace
