@@ -17,6 +17,7 @@
 #include "frontend/shop/shop.h"
 #include "kelvane/core/hero/hero_follow_camera.h"
 #include "kelvane/core/hero/lost_ring.h"
+#include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
@@ -109,7 +110,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
-    registry.add<kelvane::Zandor, kelvane::LostRing, kelvane::HeroFollowCamera>();
+    registry.add<kelvane::Zandor, kelvane::SuperZandor, kelvane::LostRing, kelvane::HeroFollowCamera>();
     registry.add<Showcase>();
     return registry;
 }

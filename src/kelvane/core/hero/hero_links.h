@@ -19,6 +19,9 @@ public:
 
     /// The object that hears the water's messages, such as "UnderwaterReset".
     virtual Object& managerObject() = 0;
+
+    /// Whether a stage is being played: not in a menu, loading or paused.
+    virtual bool playing() const = 0;
 };
 
 /// Where a path puts the hero: a point and the path's three axes there.

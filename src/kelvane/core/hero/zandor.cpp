@@ -1,5 +1,6 @@
 #include "kelvane/core/hero/zandor.h"
 
+#include "kelvane/core/hero/super_zandor.h"
 #include "level/missions/mission_manager.h"
 
 namespace kelvane {
@@ -8,11 +9,13 @@ namespace {
 
 constexpr float kStompSpeed = 40;
 constexpr int kUnitsPerDistance = 4;
+constexpr float kChangeTime = 1.8f;
 
 }  // namespace
 
 void Zandor::describe(Type<Zandor>& type) {
     Player::describe(type);
+    type.field("superZandor", &Zandor::superZandor);
     type.field("airboostVelocity", &Zandor::airboostVelocity);
     type.field("airboostTime", &Zandor::airboostTime);
     type.field("airboostKeepVelocity", &Zandor::airboostKeepVelocity);
@@ -21,6 +24,7 @@ void Zandor::describe(Type<Zandor>& type) {
     type.operation("StateAirboost", &Zandor::StateAirboost);
     type.operation("StateAirboostStart", &Zandor::StateAirboostStart);
     type.operation("StateAirboostEnd", &Zandor::StateAirboostEnd);
+    type.operation("StateChangeToSuperZandor", &Zandor::StateChangeToSuperZandor);
 }
 
 void Zandor::onCreate() {
@@ -101,6 +105,20 @@ void Zandor::StateAirboostEnd() {
     rigidbody->velocity *= airboostKeepVelocity;
     rigidbody->useGravity = true;
     canAirboost = false;
+}
+
+}  // namespace kelvane
+
+namespace kelvane {
+
+void Zandor::StateChangeToSuperZandor() {
+    if (!superZandor || gameTime() <= stateMachine.lastStateTime() + kChangeTime) return;
+    Object& golden = superZandor->object();
+    golden.setPosition(object().position());
+    golden.setRotation(object().rotation());
+    golden.setActive(true);
+    instance = superZandor;
+    object().setActive(false);
 }
 
 }  // namespace kelvane
