@@ -149,3 +149,31 @@ TEST(HeroStates, TheRunIsMeasuredAlongXInStepsOfFourUnits) {
 
 }  // namespace
 }  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+TEST(HeroStates, TheBoardSpeedsUpWithTheStickAndSettlesWithout) {
+    HeroStage stage;
+    Zandor& hero = stage.hero();
+    stage.place({0, 0, -190});  // Far enough back for the whole ride.
+    stage.enter("StateSnowBoard");
+    EXPECT_TRUE(hero.isSnowboarding);
+    EXPECT_EQ(hero.velocity, 20);
+    input().feedKey(Key::Up, true);
+    stage.game.wait(3.1f);
+    EXPECT_EQ(hero.velocity, 50);
+    EXPECT_NEAR(glm::length(hero.rigidbody->velocity), 50, 1);
+    input().feedKey(Key::Up, false);
+    stage.game.wait(2);
+    EXPECT_NEAR(hero.velocity, 48, 0.1f) << "settles at one unit a second";
+
+    // Once on the board the hero stays on it: in the air it is the board's fall.
+    stage.place({hero.object().position().x, 8, hero.object().position().z});
+    stage.enter("StateTransition");
+    EXPECT_EQ(stage.nextState(2), "StateSnowBoardFall");
+    EXPECT_EQ(stage.nextState(120), "StateSnowBoard");
+}
+
+}  // namespace
+}  // namespace kelvane
