@@ -16,12 +16,13 @@ import nuri
 import portraits
 import rufi
 import preview
+import rails
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss,
           "menu_buttons": menu_buttons.build, "bandi": bandi.build,
-          "rufi": rufi.build, "nuri": nuri.build}
+          "rufi": rufi.build, "nuri": nuri.build, "grind_rail": rails.build}
 PICTURES = {"icons": icons.write_all, "portraits": portraits.write_all}
 
 

@@ -1,6 +1,8 @@
 #include "app/behaviours.h"
 
 #include "app/showcase.h"
+#include "app/showcase3d/course_runner.h"
+#include "app/showcase3d/shuttle.h"
 
 #include "frontend/menus/ending/final_scene.h"
 #include "frontend/menus/ending/interstitial.h"
@@ -15,10 +17,22 @@
 #include "frontend/menus/overview/overview.h"
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
+#include "kelvane/core/achievements.h"
+#include "kelvane/core/event_manager.h"
+#include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/hero_follow_camera.h"
 #include "kelvane/core/hero/lost_ring.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
+#include "kelvane/core/loading_kelv.h"
+#include "kelvane/core/main_component.h"
+#include "kelvane/core/main_menu.h"
+#include "kelvane/core/pause_menu.h"
+#include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/core/spline/bezier_spline_collider.h"
+#include "kelvane/core/spline/dual_bezier_spline_collider.h"
+#include "kelvane/core/spline/grind_mesh_creator.h"
+#include "kelvane/core/spline/spline_sensor.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -102,6 +116,14 @@ void addRunner(platform::Registry& registry) {
     registry.add<CheckGroundUp, FinishEvent, LianaAnimationEvent, FreezeRotation>();
 }
 
+void addKelvane(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<GameManager, EventManager, AchievementUI, Loading_kelv, Main, MainMenu, PauseMenu>();
+    registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
+                 DualBezierSplineCollider, GrindMeshCreator>();
+    registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -110,8 +132,8 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
-    registry.add<kelvane::Zandor, kelvane::SuperZandor, kelvane::LostRing, kelvane::HeroFollowCamera>();
-    registry.add<Showcase>();
+    addKelvane(registry);
+    registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
 }
 

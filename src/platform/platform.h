@@ -6,6 +6,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/animation/timeline_player.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/core/assets.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"

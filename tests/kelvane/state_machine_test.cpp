@@ -223,10 +223,11 @@ TEST(StateMachine, TheInstallerOfAStateHearsItEndOnceWhoeverEndsIt) {
               "Hero:StateSpringEnd Hero:StateSpringEnd Spring:StateSpringEnd "
               "Hero:StateRunStart Hero:StateRunStart Spring:StateRunStart");
 
-    // A listener that is gone is passed over.
+    // A state whose object is gone runs nothing, and its listener is passed over.
     machine.ChangeState(State(stage.otherSpring, "StateSpring"), stage.otherSpring.object());
     find("Other Spring").destroy();
     stage.game.frames();
+    machine.OnUpdate();
     EXPECT_TRUE(machine.ChangeState(stage.hero.state("StateIdle")));
     EXPECT_TRUE(stage.game.takeErrors().empty());
 }

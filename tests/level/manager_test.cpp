@@ -19,6 +19,19 @@ TEST(Clock, RaisesTheDifficultyTwiceAndStandsStillInAPause) {
     EXPECT_THAT(game.calls(), ElementsAre("difficulty 11", "difficulty 16"));
 }
 
+TEST(Level, StartsTheClockOnceAndLeavesAnotherScaleAlone) {
+    LevelGame game;
+    game.start();
+    game.wait(2);
+    // A hero's own slow-down, or another manager's pause, holds until its owner ends it.
+    for (const float scale : {0.25f, 0.0f}) {
+        setTimeScale(scale);
+        game.run("frames 30");
+        EXPECT_EQ(timeScale(), scale);
+    }
+    setTimeScale(1);
+}
+
 TEST(Level, NeedsNeitherAHeroNorAnAssembly) {
     LevelGame game({.targets = {{MissionKind::Distance, 20}, {MissionKind::RedDiamonds, 1}}, .withHero = false});
     game.start();

@@ -190,10 +190,14 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
     writeCommon(output);
 }
 
-void measureScene(std::string_view scene, float seconds, bool bloom, std::ostream& output) {
+void measureScene(std::string_view scene, float seconds, SceneOptions options, std::ostream& output) {
     run(fmt::format("boot \"{}\"", scene));
     for (Object* object : allObjects()) {
-        if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(bloom);
+        if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(options.bloom);
+    }
+    if (options.run) {
+        run("stick 0 1");
+        run("hold StrikeButton");
     }
     FrameTimer timer;
     run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
@@ -207,6 +211,7 @@ void measureScene(std::string_view scene, float seconds, bool bloom, std::ostrea
     }
     writeFigure(output, "frames", static_cast<double>(wholes.size()));
     writeFigure(output, "update-mean", mean(updates));
+    writeFigure(output, "update-p99", percentile(updates, 0.99));
     writeFigure(output, "frame-median", percentile(wholes, 0.5));
     writeFigure(output, "frame-p99", percentile(wholes, 0.99));
     writeFigure(output, "frame-max", maximum(wholes));
@@ -258,12 +263,24 @@ void measure(std::span<const std::string> words, std::ostream& output) {
     if (what == "level" && words.size() == 4) {
         return measureLevel(words[1], parseAs<int>(words[2]), parseAs<float>(words[3]), output);
     }
-    if (what == "scene" && (words.size() == 3 || (words.size() == 4 && words[3] == "bloom"))) {
-        return measureScene(words[1], parseAs<float>(words[2]), words.size() == 4, output);
+    if (what == "scene" && words.size() >= 3) {
+        SceneOptions options;
+        for (const std::string& word : words.subspan(3)) {
+            if (word == "bloom") {
+                options.bloom = true;
+            } else if (word == "run") {
+                options.run = true;
+            } else {
+                fail("\"{}\" is neither \"bloom\" nor \"run\"", word);
+            }
+        }
+        return measureScene(words[1], parseAs<float>(words[2]), options, output);
     }
     if (what == "loads" && words.size() == 1) return measureLoads(output);
     if (what == "memory" && words.size() == 2) return measureMemory(parseAs<int>(words[1]), output);
-    fail("say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom]\", \"loads\" or \"memory LOADS\"");
+    fail(
+        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom] [run]\", \"loads\" or \"memory "
+        "LOADS\"");
 }
 
 }  // namespace benchmark

@@ -103,7 +103,7 @@ class Writer:
 
     def _add_skeleton(self) -> None:
         rig = self._model.rig
-        rest = rig.solve(self._model.clips[0].at(0))
+        rest = rig.solve(self._model.clips[0].at(0) if self._model.clips else {})
         for bone, parent in rig.parent.items():
             node = {"name": bone, **self._properties(rest[bone])}
             self._bone_nodes[bone] = self._add_node(node, self._bone_nodes.get(parent))

@@ -23,6 +23,7 @@ constexpr float kSkyOfFar = 0.5f;
 
 void Skybox::describe(Type<Skybox>& type) {
     type.field("model", &Skybox::model);
+    type.field("node", &Skybox::node);
     type.field("top", &Skybox::top);
     type.field("horizon", &Skybox::horizon);
     type.field("bottom", &Skybox::bottom);
@@ -66,30 +67,35 @@ void Skybox::buildDome() const {
 
 void Skybox::build() const {
     pieces_.clear();
-    builtFrom_ = model;
+    builtFrom_ = source();
     built_ = true;
     if (model.empty()) return buildDome();
     const Model& sky = Model::named(model);
     std::vector<Mat4> placed;
+    std::vector<bool> chosen;
     float reach = 1e-6f;
-    for (const ModelNode& node : sky.nodes) {
+    for (const ModelNode& part : sky.nodes) {
         const Mat4 local =
-            glm::translate(Mat4(1), node.position) * glm::mat4_cast(node.rotation) * glm::scale(Mat4(1), node.scale);
-        placed.push_back(node.parent < 0 ? local : placed[node.parent] * local);
-        if (!node.mesh || node.hidden) continue;
-        for (const Mesh::Part& part : node.mesh->parts) {
+            glm::translate(Mat4(1), part.position) * glm::mat4_cast(part.rotation) * glm::scale(Mat4(1), part.scale);
+        placed.push_back(part.parent < 0 ? local : placed[part.parent] * local);
+        chosen.push_back(node.empty() || part.name == node || (part.parent >= 0 && chosen[part.parent]));
+        if (!part.mesh || part.hidden || !chosen.back()) continue;
+        for (const Mesh::Part& section : part.mesh->parts) {
             Piece& piece = pieces_.emplace_back();
-            piece.texture = part.texture;
-            for (std::uint32_t index = 0; index < part.vertexCount; ++index) {
-                const Mesh::Vertex& vertex = node.mesh->vertices[part.firstVertex + index];
+            piece.texture = section.texture;
+            for (std::uint32_t index = 0; index < section.vertexCount; ++index) {
+                const Mesh::Vertex& vertex = part.mesh->vertices[section.firstVertex + index];
                 const Vec3 position = transformPoint(placed.back(), vertex.position);
                 reach = std::max(reach, glm::length(position));
                 piece.vertices.push_back({position,
                                           {vertex.uv.x, vertex.uv.y},
                                           {vertex.color.r, vertex.color.g, vertex.color.b, vertex.alpha}});
             }
-            piece.indices = part.indices;
+            piece.indices = section.indices;
         }
+    }
+    if (!node.empty() && std::find(chosen.begin(), chosen.end(), true) == chosen.end()) {
+        throw Error(fmt::format("the model \"{}\" has no node \"{}\"", model, node));
     }
     for (Piece& piece : pieces_) {
         for (FlatVertex& vertex : piece.vertices) vertex.position /= reach;
@@ -97,7 +103,7 @@ void Skybox::build() const {
 }
 
 void Skybox::draw(Batcher& batcher, Vec3 eye, float far) const {
-    if (!built_ || builtFrom_ != model) build();
+    if (!built_ || builtFrom_ != source()) build();
     const Mat4 toWorld =
         glm::translate(Mat4(1), eye) * glm::mat4_cast(fromEuler(rotation)) * glm::scale(Mat4(1), Vec3(far * kSkyOfFar));
     batcher.beginRenderer(toWorld, kWhite, false, kWholeScreen);

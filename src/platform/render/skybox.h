@@ -26,6 +26,7 @@ public:
     void draw(Batcher& batcher, Vec3 eye, float far) const;
 
     std::string model;
+    std::string node;  ///< One node of `model`, with what hangs from it; the whole model when empty.
     Color top = Color::fromBytes(66, 156, 230);
     Color horizon = Color::fromBytes(200, 236, 250);
     Color bottom = Color::fromBytes(120, 190, 225);
@@ -42,6 +43,7 @@ private:
     void onDisable() override;
     void build() const;
     void buildDome() const;
+    std::string source() const { return model + '/' + node; }  ///< What the pieces are built from.
 
     mutable std::vector<Piece> pieces_;
     mutable std::string builtFrom_;

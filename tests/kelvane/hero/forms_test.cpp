@@ -1,24 +1,13 @@
+#include "app/behaviours.h"
 #include "hero_stage.h"
+#include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/super_zandor.h"
 
 namespace kelvane {
 namespace {
 
-/// The stage's game manager, as far as the hero needs it.
-class Host : public Behaviour, public HeroHost {
-public:
-    int& rings() override { return count; }
-    Object& managerObject() override { return object(); }
-    bool playing() const override { return play; }
-    int count = 0;
-    bool play = false;
-
-private:
-    void onCreate() override { current = this; }
-};
-
 constexpr std::string_view kGolden = R"(
-    <object name="Host"><Host/></object>
+    <object prefab="kelvane/game_manager"/>
     <object name="Forms"><object name="Golden" tag="Player" layer="Hero" position="0 0 20" active="false">
       <Body3D mass="12" freezeRotation="all"/>
       <CapsuleCollider radius="0.35" height="1" center="0 0.5 0" material="Skin, 0, 0"/>
@@ -30,7 +19,7 @@ Object& goldenForm() {
 }
 
 TEST(HeroForms, TheGoldenFormTakesOverAndWaitsForPlayBeforeItsFirstState) {
-    HeroStage stage(kGolden, registryOf<Host, SuperZandor>());
+    HeroStage stage(kGolden, app::behaviours());
     Zandor& hero = stage.hero();
     hero.superZandor = goldenForm().get<SuperZandor>();
     stage.place({3, 0, 0});
@@ -46,7 +35,7 @@ TEST(HeroForms, TheGoldenFormTakesOverAndWaitsForPlayBeforeItsFirstState) {
     // With no ring energy it would die at once, but nothing changes its state before it starts.
     stage.game.frames(5);
     EXPECT_FALSE(golden.stateMachine.initiated());
-    find("Host").get<Host>().play = true;
+    GameManager::instance->gameState = GameState::Playing;
     stage.game.frames();
     EXPECT_EQ(golden.stateMachine.currentStateName(), "StateIdle");
     stage.game.frames();
@@ -54,8 +43,8 @@ TEST(HeroForms, TheGoldenFormTakesOverAndWaitsForPlayBeforeItsFirstState) {
 }
 
 TEST(HeroForms, TheGoldenFormKeepsToItsFlight) {
-    HeroStage stage(kGolden, registryOf<Host, SuperZandor>());
-    find("Host").get<Host>().play = true;
+    HeroStage stage(kGolden, app::behaviours());
+    GameManager::instance->gameState = GameState::Playing;
     Object& goldenObject = goldenForm();
     goldenObject.get<SuperZandor>().ringEnergy = 100;
     goldenObject.setActive(true);

@@ -1,3 +1,4 @@
+#include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/player.h"
 #include "level/manager/level_manager.h"
 #include "level/missions/mission_manager.h"
@@ -61,7 +62,7 @@ void Player::onTriggerExit3D(Collider3D& other) {
     if (left.tag() == "Rope" && ropeLetGo_.get() == &left) ropeLetGo_ = {};
     if (left.tag() == "Underwater") {
         underwater = false;
-        if (HeroHost::current) HeroHost::current->managerObject().trySend("UnderwaterReset");
+        if (GameManager::instance) GameManager::instance->object().trySend("UnderwaterReset");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "kelvane/core/hero/kelvane_object.h"
 
+#include "kelvane/core/game_manager.h"
+
 namespace kelvane {
 
 void KelvaneObject::describe(Type<KelvaneObject>& type) {
@@ -10,6 +12,20 @@ void KelvaneObject::describe(Type<KelvaneObject>& type) {
     type.field("OnStateEnd", &KelvaneObject::OnStateEnd);
     type.operation("Activate", &KelvaneObject::Activate);
     type.operation("Deactivate", &KelvaneObject::Deactivate);
+}
+
+void KelvaneObject::onEnable() {
+    const Ref<AudioSource> source = object().tryGet<AudioSource>();
+    if (!source) return;
+    GameManager::OnPause.add(*source, "Pause", [source] { source->pause(); });
+    GameManager::OnResume.add(*source, "UnPause", [source] { source->unpause(); });
+}
+
+void KelvaneObject::onDisable() {
+    const Ref<AudioSource> source = object().tryGet<AudioSource>();
+    if (!source) return;
+    GameManager::OnPause.remove(*source, "Pause");
+    GameManager::OnResume.remove(*source, "UnPause");
 }
 
 void KelvaneObject::Activate() {

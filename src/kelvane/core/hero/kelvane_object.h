@@ -29,6 +29,9 @@ public:
     StateMachine::State objectState;  ///< Installed on the hero; none (an empty name) takes nothing over.
 
 protected:
+    /// Its sound, if it has one, holds while the game manager pauses the game. A subclass that has these calls them.
+    void onEnable() override;
+    void onDisable() override;
     /// The take-over.
     void onTriggerEnter3D(Collider3D& other) override;
 };

@@ -1,5 +1,8 @@
 #include "kelvane/core/hero/player.h"
 
+#include "kelvane/core/event_manager.h"
+#include "kelvane/core/game_manager.h"
+
 namespace kelvane {
 
 namespace {
@@ -36,6 +39,7 @@ void Player::describe(Type<Player>& type) {
     type.field("wallSearchLayerMask", &Player::wallSearchLayerMask);
     type.field("targetFindLayerMask", &Player::targetFindLayerMask);
     type.field("playerCenter", &Player::playerCenter);
+    type.field("splineSensor", &Player::splineSensor);
     type.field("groundMotion", &Player::groundMotion);
     type.field("boostMotion", &Player::boostMotion);
     type.field("iceMotion", &Player::iceMotion);
@@ -133,6 +137,14 @@ void Player::onCreate() {
     collider = get<CapsuleCollider>();
 }
 
+void Player::onEnable() {
+    EventManager::OnTargetObjectsChanged.add(*this, "UpdateTargets", [this] { UpdateTargets(); });
+}
+
+void Player::onDisable() {
+    EventManager::OnTargetObjectsChanged.remove(*this, "UpdateTargets");
+}
+
 void Player::onStart() {
     UpdateTargets();
     currentPhysicsMotion = groundMotion;
@@ -145,7 +157,7 @@ bool Player::requestState(std::string_view name, float delay) {
 }
 
 int& Player::rings() {
-    if (HeroHost::current) return HeroHost::current->rings();
+    if (GameManager::instance) return GameManager::instance->rings;
     return ownRings_;
 }
 
@@ -186,10 +198,14 @@ void Player::heroFrame() {
 }
 
 void Player::heroPhysicsStep() {
-    if (!sideViewPath || isGrinding) return;
+    if ((splineSensor && splineSensor->bezierPath) || !sideViewPath || isGrinding) return;
     // A path that cannot place the hero is passed over for this step.
     try {
-        knot = sideViewPath->PutOnPath(object(), PutOnPathMode::BinormalOnly, 15, 0.5f);
+        std::optional<BezierKnot> found;
+        float t = 0;
+        sideViewPath->PutOnPath(object(), PutOnPathMode::BinormalOnly, found, t, 15, 0.5f);
+        if (!found) return;  // A path with no usable spline.
+        knot = *found;
         if (glm::length(horizontalVelocity) < 1) {
             const float push = clamp(stick().x + stick().y, -1, 1);
             if (push > 0) {

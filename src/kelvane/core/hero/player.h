@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kelvane/core/hero/hero_links.h"
 #include "kelvane/core/hero/physics_motion_values.h"
+#include "kelvane/core/spline/spline_sensor.h"
 #include "kelvane/core/state_machine.h"
 
 namespace kelvane {
@@ -184,10 +184,12 @@ public:
     Vec3 lastGroundedNormal{0};
 
     // Paths.
-    Ref<HeroPath> bezierPath;    ///< The dash, rail or quick-step path that the hero is bound to.
-    Ref<HeroPath> sideViewPath;  ///< Of a side-view section, set and cleared by the stage's volumes.
-    PathKnot knot;               ///< The latest frame on the side-view path.
-    Vec3 tangent{0};             ///< The side-view path's tangent in the running direction.
+    Ref<BezierPath> bezierPath;  ///< The dash, rail or quick-step path that the hero is bound to.
+    BezierPathType pathType = BezierPathType::None;
+    Ref<BezierPath> sideViewPath;    ///< Of a side-view section, set and cleared by the stage's volumes.
+    BezierKnot knot;                 ///< The latest frame on the side-view path.
+    Ref<SplineSensor> splineSensor;  ///< Tells which rail or path the hero is inside.
+    Vec3 tangent{0};                 ///< The side-view path's tangent in the running direction.
     float tangentMultiplier = 0;
     Vec3 direction{0};  ///< The ground's forward direction for the running direction.
     bool isGrinding = false;
@@ -240,6 +242,8 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onStart() override;
 
     /// The hero's part of every frame, which the form runs before the state.

@@ -1,3 +1,4 @@
+#include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/player.h"
 #include "level/manager/level_manager.h"
 
@@ -38,7 +39,7 @@ void Player::StateDie() {
 }
 
 void Player::StateBubbleBreathStart() {
-    if (HeroHost::current) HeroHost::current->managerObject().trySend("UnderwaterReset");
+    if (GameManager::instance) GameManager::instance->object().trySend("UnderwaterReset");
 }
 
 void Player::StateBubbleBreath() {

@@ -1,5 +1,6 @@
 #include "kelvane/core/hero/super_zandor.h"
 
+#include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/zandor.h"
 
 namespace kelvane {
@@ -22,7 +23,8 @@ void SuperZandor::onEnable() {
 void SuperZandor::onUpdate() {
     heroFrame();  // Its requests are refused until the machine has started.
     if (IsGrounded()) canStomp = canAirboost = true;
-    const bool playing = !HeroHost::current || HeroHost::current->playing();
+    // A scene without the game manager, such as a test of the form, is always in play.
+    const bool playing = !GameManager::instance || GameManager::instance->gameState == GameState::Playing;
     if (playing) {
         if (!stateMachine.initiated()) {
             stateMachine.Initialize(*this, state("StateIdle"));
