@@ -40,6 +40,9 @@ void Player::describe(Type<Player>& type) {
     type.field("targetFindLayerMask", &Player::targetFindLayerMask);
     type.field("playerCenter", &Player::playerCenter);
     type.field("splineSensor", &Player::splineSensor);
+    type.field("grindSplineSensorL", &Player::grindSplineSensorL);
+    type.field("grindSplineSensorR", &Player::grindSplineSensorR);
+    type.field("grindSwitchDelay", &Player::grindSwitchDelay);
     type.field("groundMotion", &Player::groundMotion);
     type.field("boostMotion", &Player::boostMotion);
     type.field("iceMotion", &Player::iceMotion);
@@ -106,6 +109,13 @@ void Player::describe(Type<Player>& type) {
     KELVANE_OPERATION(StateSnowBoard);
     KELVANE_OPERATION(StateSnowBoardFall);
     KELVANE_OPERATION(StateSnowBoardJump);
+    KELVANE_OPERATION(StateGrind);
+    KELVANE_OPERATION(StateGrindPhysics);
+    KELVANE_OPERATION(StateGrindJump);
+    KELVANE_OPERATION(StateGrindSwitchLeft);
+    KELVANE_OPERATION(StateGrindSwitchRight);
+    KELVANE_OPERATION(StateGrindSwitchLeftPhysics);
+    KELVANE_OPERATION(StateGrindSwitchRightPhysics);
 
     KELVANE_OPERATION(StateIdleStart);
     KELVANE_OPERATION(StateMove2DStart);
@@ -127,6 +137,14 @@ void Player::describe(Type<Player>& type) {
     KELVANE_OPERATION(StateRopeEnd);
     KELVANE_OPERATION(StateSnowBoardStart);
     KELVANE_OPERATION(StateSnowBoardJumpStart);
+    KELVANE_OPERATION(StateGrindStart);
+    KELVANE_OPERATION(StateGrindEnd);
+    KELVANE_OPERATION(StateGrindJumpStart);
+    KELVANE_OPERATION(StateGrindJumpEnd);
+    KELVANE_OPERATION(StateGrindSwitchLeftStart);
+    KELVANE_OPERATION(StateGrindSwitchRightStart);
+    KELVANE_OPERATION(StateGrindSwitchLeftEnd);
+    KELVANE_OPERATION(StateGrindSwitchRightEnd);
 }
 
 #undef KELVANE_OPERATION
@@ -176,6 +194,12 @@ void Player::heroFrame() {
 
     meshRotation = afectMeshRotation ? targetMeshRotation : object().rotation();
     speedMode = glm::length(rigidbody->velocity) > kHighSpeed ? SpeedMode::High : SpeedMode::Low;
+
+    // Falling onto a rail; the vertical speed is still last frame's.
+    if (splineSensor && splineSensor->bezierPath && !isGrinding && verticalVelocity < 0 &&
+        splineSensor->bezierPath->object().name().find("@GR") != std::string::npos) {
+        requestState(isSnowboarding ? "StateSnowBoardGrind" : "StateGrind");
+    }
 
     absoluteVelocity = glm::length(rigidbody->velocity);
     horizontalVelocity = {rigidbody->velocity.x, 0, rigidbody->velocity.z};

@@ -71,6 +71,8 @@ public:
     void AirMotion();
     static Vec3 ClampVelocity(Vec3 velocity, float maxHorizontal, float maxDown, float maxUp);
     bool RigidbodyStepClimb();
+    /// Switches the two rail-switch sensors beside the hero on or off.
+    void GrindSensorSetActive(bool active);
 
     /// A state of this hero's actual class, so that a form's override runs under the same name.
     State state(std::string_view name) { return State(*this, name); }
@@ -111,6 +113,13 @@ public:
     void StateSnowBoard();
     void StateSnowBoardFall();
     void StateSnowBoardJump();
+    void StateGrind();
+    void StateGrindPhysics();
+    void StateGrindJump();
+    void StateGrindSwitchLeft() { StateGrindSwitch(); }
+    void StateGrindSwitchRight() { StateGrindSwitch(); }
+    void StateGrindSwitchLeftPhysics() { StateGrindSwitchPhysics(); }
+    void StateGrindSwitchRightPhysics() { StateGrindSwitchPhysics(); }
 
     // Their companions that do something.
     void StateIdleStart();
@@ -133,6 +142,14 @@ public:
     void StateRopeEnd();
     void StateSnowBoardStart();
     void StateSnowBoardJumpStart();
+    void StateGrindStart();
+    void StateGrindEnd();
+    void StateGrindJumpStart();
+    void StateGrindJumpEnd();
+    void StateGrindSwitchLeftStart() { StateGrindSwitchStart(); }
+    void StateGrindSwitchRightStart() { StateGrindSwitchStart(); }
+    void StateGrindSwitchLeftEnd() { StateGrindSwitchEnd(); }
+    void StateGrindSwitchRightEnd() { StateGrindSwitchEnd(); }
 
     // Messages that the hero answers itself.
     void StateBoostStart();
@@ -189,7 +206,11 @@ public:
     Ref<BezierPath> sideViewPath;    ///< Of a side-view section, set and cleared by the stage's volumes.
     BezierKnot knot;                 ///< The latest frame on the side-view path.
     Ref<SplineSensor> splineSensor;  ///< Tells which rail or path the hero is inside.
-    Vec3 tangent{0};                 ///< The side-view path's tangent in the running direction.
+    Ref<SplineSensor> grindSplineSensorL, grindSplineSensorR;  ///< Beside the hero: rails to switch to.
+    Ref<BezierPath> tempSensor;                                ///< The rail chosen for a switch.
+    BezierKnot grindKnot;                                      ///< The latest frame on the rail.
+    float grindSwitchDelay = 0.15f;                            ///< Seconds of a switch before the new rail pulls.
+    Vec3 tangent{0};  ///< The side-view path's tangent in the running direction.
     float tangentMultiplier = 0;
     Vec3 direction{0};  ///< The ground's forward direction for the running direction.
     bool isGrinding = false;
@@ -281,6 +302,13 @@ private:
     void grabRope(Object& ropeObject);
     void collectDiamond(Object& diamond);
     Vec3 groundTestOrigin(float offsetMin, float offsetMax) const;
+    /// +1 or -1: the way along the rail that the hero met it.
+    float railSign(const BezierKnot& frame) const { return glm::dot(forward(), frame.tangent) >= 0 ? 1.0f : -1.0f; }
+    void StateGrindSwitchStart();
+    void StateGrindSwitch();
+    void StateGrindSwitchPhysics();
+    void StateGrindSwitchEnd();
+    void leaveRail(std::string_view next);
     void searchRingLine();
     Routine invulnerability(float seconds);
 

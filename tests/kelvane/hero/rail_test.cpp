@@ -1,0 +1,66 @@
+#include "hero_stage.h"
+#include "kelvane/spline/fixture.h"
+
+namespace kelvane {
+namespace {
+
+/// A straight rail along +z at height 1, whose strip only senses, and the hero's sensor at its feet.
+std::string railStage() {
+    return fmt::format(R"(
+        <object name="Rail@GR" layer="Spline Collision" position="0 1 0">
+          <Body3D kinematic="true" useGravity="false"/>
+          <MeshCollider isTrigger="true"/><BezierSpline bezierControlPoints="{}"/><BezierPath/><BezierSplineCollider/>
+        </object>)",
+                       straight({0, 0, 0}, {0, 0, 30}));
+}
+
+struct RailStage : HeroStage {
+    RailStage() : HeroStage(railStage(), SplineScene::registry()) {
+        Object& sensor = createObject("Sensor", hero().object());
+        sensor.add<SphereCollider>().setRadius(0.25f);
+        sensor.get<SphereCollider>().setTrigger(true);
+        hero().splineSensor = sensor.add<SplineSensor>();
+    }
+
+    /// Drops the hero onto the rail at `z`, running along it one way or the other.
+    void dropOnto(float z, float speed) {
+        hero().object().setRotation(lookRotation({0, 0, speed}));
+        place({0, 2, z}, {0, -1, speed});
+        enter("StateFall");
+    }
+};
+
+TEST(HeroRails, TheHeroRidesARailTheWayItMetItAndFallsAtItsEnd) {
+    for (const float speed : {20.0f, -20.0f}) {
+        SCOPED_TRACE(speed);
+        RailStage stage;
+        Zandor& hero = stage.hero();
+        stage.dropOnto(speed > 0 ? 2 : 28, speed);
+        ASSERT_EQ(stage.nextState(60), "StateGrind");
+        EXPECT_TRUE(hero.isGrinding);
+        EXPECT_FALSE(hero.rigidbody->useGravity);
+        const float caught = glm::length(hero.rigidbody->velocity);
+        stage.game.wait(0.5f);
+        EXPECT_NEAR(hero.object().position().y, 1, 0.1f) << "held on the rail";
+        // Along the rail, the way it was met, at the speed it came with (the fall's air control included).
+        EXPECT_NEAR(hero.rigidbody->velocity.z, std::copysign(caught, speed), 0.1f);
+        EXPECT_NEAR(hero.rigidbody->velocity.y, 0, 0.01f);
+        EXPECT_EQ(stage.nextState(120), "StateFall") << "at the rail's end";
+        EXPECT_FALSE(hero.isGrinding);
+        EXPECT_TRUE(hero.rigidbody->useGravity);
+        EXPECT_TRUE(speed > 0 ? hero.object().position().z > 29 : hero.object().position().z < 1);
+    }
+}
+
+TEST(HeroRails, ABlowOnTheRailScattersTheRingsAndKeepsTheRide) {
+    RailStage stage;
+    stage.dropOnto(2, 10);
+    ASSERT_EQ(stage.nextState(60), "StateGrind");
+    stage.hero().rings() = 3;
+    stage.hero().TakeDamage(find("Player"));
+    EXPECT_EQ(stage.state(), "StateGrind");
+    EXPECT_EQ(stage.hero().rings(), 0);
+}
+
+}  // namespace
+}  // namespace kelvane
