@@ -52,6 +52,28 @@ TEST(HeroRails, TheHeroRidesARailTheWayItMetItAndFallsAtItsEnd) {
     }
 }
 
+TEST(HeroRails, ATappedJumpHopsBackOntoTheRailAndAHeldOneLeavesItAsABall) {
+    for (const bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "held" : "tapped");
+        RailStage stage;
+        stage.dropOnto(2, 10);
+        ASSERT_EQ(stage.nextState(60), "StateGrind");
+        stage.game.frames();
+        stage.hold(Control::Jump);
+        stage.game.frames();
+        if (!holding) stage.letGo(Control::Jump);
+        EXPECT_EQ(stage.state(), "StateGrindJump");
+        EXPECT_EQ(stage.nextState(60), holding ? "StateBall" : "StateGrind");
+        EXPECT_EQ(stage.hero().isGrinding, !holding);
+        const float height = stage.hero().object().position().y;
+        if (holding) {
+            EXPECT_GT(height, 1.5f) << "rose off the rail";
+        } else {
+            EXPECT_NEAR(height, 1, 0.1f) << "back on the rail";
+        }
+    }
+}
+
 TEST(HeroRails, ABlowOnTheRailScattersTheRingsAndKeepsTheRide) {
     RailStage stage;
     stage.dropOnto(2, 10);

@@ -112,6 +112,7 @@ void Player::describe(Type<Player>& type) {
     KELVANE_OPERATION(StateGrind);
     KELVANE_OPERATION(StateGrindPhysics);
     KELVANE_OPERATION(StateGrindJump);
+    KELVANE_OPERATION(StateGrindJumpPhysics);
     KELVANE_OPERATION(StateGrindSwitchLeft);
     KELVANE_OPERATION(StateGrindSwitchRight);
     KELVANE_OPERATION(StateGrindSwitchLeftPhysics);

@@ -116,6 +116,7 @@ public:
     void StateGrind();
     void StateGrindPhysics();
     void StateGrindJump();
+    void StateGrindJumpPhysics();
     void StateGrindSwitchLeft() { StateGrindSwitch(); }
     void StateGrindSwitchRight() { StateGrindSwitch(); }
     void StateGrindSwitchLeftPhysics() { StateGrindSwitchPhysics(); }

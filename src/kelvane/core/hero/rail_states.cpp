@@ -119,6 +119,14 @@ void Player::StateGrindJump() {
     }
 }
 
+void Player::StateGrindJumpPhysics() {
+    // The body runs ahead of the pose that a frame sees, by up to a step: the sensor goes back onto the rail before
+    // every step as well, or a hop would rise out of the rail's thin strip and lose it.
+    if (splineSensor && splineSensor->bezierPath && glm::dot(knot.point, knot.point) > 0) {
+        splineSensor->object().setPosition(knot.point);
+    }
+}
+
 void Player::StateGrindJumpEnd() {
     isGrindGrounded = false;
     if (splineSensor) splineSensor->object().setLocalPosition(Vec3(0));
