@@ -84,5 +84,18 @@ TEST(HeroRails, ABlowOnTheRailScattersTheRingsAndKeepsTheRide) {
     EXPECT_EQ(stage.hero().rings(), 0);
 }
 
+TEST(HeroRails, TheBoardRidesARailAtItsOwnSpeedAndLeavesItAsTheBoardsFall) {
+    RailStage stage;
+    Zandor& hero = stage.hero();
+    hero.isSnowboarding = true;
+    stage.dropOnto(2, 20);
+    hero.velocity = 45;  // The board's speed, which the rail takes over.
+    ASSERT_EQ(stage.nextState(60), "StateSnowBoardGrind");
+    stage.game.frames(5);
+    EXPECT_NEAR(hero.rigidbody->velocity.z, 40, 0.5f) << "at most 40 without a boost";
+    EXPECT_EQ(stage.nextState(120), "StateSnowBoardFall");
+    EXPECT_FALSE(hero.isGrinding);
+}
+
 }  // namespace
 }  // namespace kelvane

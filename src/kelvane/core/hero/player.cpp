@@ -110,6 +110,9 @@ void Player::describe(Type<Player>& type) {
     KELVANE_OPERATION(StateSnowBoardFall);
     KELVANE_OPERATION(StateSnowBoardJump);
     KELVANE_OPERATION(StateGrind);
+    KELVANE_OPERATION(StateSnowBoardGrind);
+    KELVANE_OPERATION(StateSnowBoardGrindStart);
+    KELVANE_OPERATION(StateSnowBoardGrindEnd);
     KELVANE_OPERATION(StateGrindPhysics);
     KELVANE_OPERATION(StateGrindJump);
     KELVANE_OPERATION(StateGrindJumpPhysics);

@@ -114,6 +114,7 @@ public:
     void StateSnowBoardFall();
     void StateSnowBoardJump();
     void StateGrind();
+    void StateSnowBoardGrind();
     void StateGrindPhysics();
     void StateGrindJump();
     void StateGrindJumpPhysics();
@@ -144,6 +145,8 @@ public:
     void StateSnowBoardStart();
     void StateSnowBoardJumpStart();
     void StateGrindStart();
+    void StateSnowBoardGrindStart();
+    void StateSnowBoardGrindEnd();
     void StateGrindEnd();
     void StateGrindJumpStart();
     void StateGrindJumpEnd();
@@ -304,6 +307,8 @@ private:
     void collectDiamond(Object& diamond);
     Vec3 groundTestOrigin(float offsetMin, float offsetMax) const;
     /// +1 or -1: the way along the rail that the hero met it.
+    /// The up axis on a rail: leaning into a bend, or straight up from the rail while boosting.
+    Vec3 railUp(const BezierKnot& frame, float sign) const;
     float railSign(const BezierKnot& frame) const { return glm::dot(forward(), frame.tangent) >= 0 ? 1.0f : -1.0f; }
     void StateGrindSwitchStart();
     void StateGrindSwitch();

@@ -11,11 +11,25 @@ constexpr float kHopSpeed = 10, kHopLeaveSpeed = 8;
 constexpr float kHopHeldTime = 0.2f, kHopTime = 0.6f;
 constexpr float kSwitchTime = 0.5f;
 constexpr float kSwitchPullRate = 10;  ///< Of the pull towards the new rail, a second of switching.
+constexpr float kBoardRailBoostSpeed = 50;
+constexpr float kBoardRailJumpAfter = 0.5f;  ///< Seconds on a board's rail before a jump.
 
 /// How fast the figure turns, from the animation driver, which leans the hero into a bend; straight without it.
 constexpr float kTurning = 0;
 
+/// Moves `value` towards 0 by `step`, or away from it for a negative step.
+float easeTowardsZero(float value, float step) {
+    if (step >= 0) return moveTowards(value, 0, step);
+    return value >= 0 ? value - step : value + step;
+}
+
 }  // namespace
+
+Vec3 Player::railUp(const BezierKnot& frame, float sign) const {
+    if (isBoosting) return frame.normal;
+    return lerp(frame.normal - frame.binormal * sign, frame.normal + frame.binormal * sign,
+                clamp01(kTurning * 0.2f + 0.5f));
+}
 
 void Player::GrindSensorSetActive(bool active) {
     for (const Ref<SplineSensor>& sensor : {grindSplineSensorL, grindSplineSensorR}) {
@@ -72,10 +86,7 @@ void Player::StateGrindPhysics() {
     if (!found) return;
     grindKnot = *found;
     const float s = railSign(grindKnot);
-    const Vec3 upwards = isBoosting ? grindKnot.normal
-                                    : lerp(grindKnot.normal - grindKnot.binormal * s,
-                                           grindKnot.normal + grindKnot.binormal * s, clamp01(kTurning * 0.2f + 0.5f));
-    object().setRotation(lookRotation(grindKnot.tangent * s, upwards));
+    object().setRotation(lookRotation(grindKnot.tangent * s, railUp(grindKnot, s)));
     const float speed = glm::length(rigidbody->velocity);
     if (isBoosting) {
         if (speed < kRailBoostSpeed) {
@@ -83,9 +94,8 @@ void Player::StateGrindPhysics() {
         }
     } else {
         // The rail speed that is shown; the body keeps its own.
-        const float step = deltaTime() * (rigidbody->velocity.y * 0.2f + 0.5f);
-        const float eased = step >= 0 ? moveTowards(velocity, 0, step) : velocity + (velocity >= 0 ? -step : step);
-        velocity = clamp(eased, kRailMinSpeed, kRailMaxSpeed);
+        velocity = clamp(easeTowardsZero(velocity, deltaTime() * (rigidbody->velocity.y * 0.2f + 0.5f)), kRailMinSpeed,
+                         kRailMaxSpeed);
     }
     rigidbody->velocity = grindKnot.tangent * s * glm::length(rigidbody->velocity);
 }
@@ -130,6 +140,41 @@ void Player::StateGrindJumpPhysics() {
 void Player::StateGrindJumpEnd() {
     isGrindGrounded = false;
     if (splineSensor) splineSensor->object().setLocalPosition(Vec3(0));
+}
+
+void Player::StateSnowBoardGrindStart() {
+    isGrinding = true;
+    rigidbody->useGravity = false;
+    isGrindGrounded = true;
+    GrindSensorSetActive(true);
+}
+
+void Player::StateSnowBoardGrindEnd() {
+    rigidbody->useGravity = true;
+    isGrindGrounded = false;
+}
+
+void Player::StateSnowBoardGrind() {
+    std::string_view next = "StateSnowBoardFall";
+    if (gameTime() > stateMachine.lastStateTime() + kBoardRailJumpAfter && pressed("Jump")) {
+        next = "StateSnowBoardJump";
+    } else if (splineSensor && splineSensor->bezierPath) {
+        CheckBoost();
+        std::optional<BezierKnot> found;
+        float t = 0;
+        splineSensor->bezierPath->PutOnPath(object(), PutOnPathMode::BinormalAndNormal, found, t, kRailPull, 0.5f);
+        if (!found) return;
+        knot = *found;
+        const float s = railSign(knot);
+        object().setRotation(lookRotation(knot.tangent * s, railUp(knot, s)));
+        // Unlike the plain rail, the board's rail sets the body's speed, eased by the slope.
+        velocity = isBoosting ? kBoardRailBoostSpeed
+                              : clamp(easeTowardsZero(velocity, deltaTime() * (rigidbody->velocity.y * 0.5f + 0.5f)),
+                                      kRailMinSpeed, kRailMaxSpeed);
+        rigidbody->velocity = knot.tangent * s * velocity;
+        return;
+    }
+    leaveRail(next);
 }
 
 void Player::StateGrindSwitchStart() {
