@@ -74,6 +74,29 @@ TEST(HeroRails, ATappedJumpHopsBackOntoTheRailAndAHeldOneLeavesItAsABall) {
     }
 }
 
+TEST(HeroRails, TheStickSwitchesToTheRailBeside) {
+    RailStage stage;
+    Zandor& hero = stage.hero();
+    Object& rightRail = copyObject(find("Rail@GR"), {2.5f, 1, 0});
+    rightRail.setName("Right Rail@GR");
+    Object& side = createObject("Right Sensor", hero.object());
+    side.setLocalPosition({2.5f, 0, 0});
+    side.add<SphereCollider>().setRadius(0.25f);
+    side.get<SphereCollider>().setTrigger(true);
+    hero.grindSplineSensorR = side.add<SplineSensor>();
+    stage.dropOnto(2, 10);
+    ASSERT_EQ(stage.nextState(60), "StateGrind");
+    stage.game.frames(2);
+    input().feedKey(Key::Right, true);
+    stage.game.frames();
+    input().feedKey(Key::Right, false);
+    ASSERT_EQ(stage.state(), "StateGrindSwitchRight");
+    EXPECT_EQ(stage.nextState(60), "StateGrind");
+    EXPECT_EQ(hero.splineSensor->bezierPath->object().name(), "Right Rail@GR");
+    stage.game.wait(0.5f);
+    EXPECT_NEAR(hero.object().position().x, 2.5f, 0.1f);
+}
+
 TEST(HeroRails, ABlowOnTheRailScattersTheRingsAndKeepsTheRide) {
     RailStage stage;
     stage.dropOnto(2, 10);
