@@ -20,6 +20,10 @@
 #include "kelvane/core/achievements.h"
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
+#include "kelvane/core/hero/hero_follow_camera.h"
+#include "kelvane/core/hero/lost_ring.h"
+#include "kelvane/core/hero/super_zandor.h"
+#include "kelvane/core/hero/zandor.h"
 #include "kelvane/core/loading_kelv.h"
 #include "kelvane/core/main_component.h"
 #include "kelvane/core/main_menu.h"
@@ -117,6 +121,7 @@ void addKelvane(platform::Registry& registry) {
     registry.add<GameManager, EventManager, AchievementUI, Loading_kelv, Main, MainMenu, PauseMenu>();
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
+    registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
 }
 
 }  // namespace

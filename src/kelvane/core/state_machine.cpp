@@ -21,6 +21,7 @@ void StateMachine::Initialize(Component& owner, const State& start) {
     physics_ = companionOf("");
     currentPhysicsStateName_ = physics_.name();
     installers_.clear();
+    sealed_ = false;
     initiated_ = true;
 }
 
@@ -51,7 +52,7 @@ bool StateMachine::ChangeState(const State& next, const State& physics, Object& 
 bool StateMachine::ChangeState(const State& next, const State& physics, const std::vector<Ref<Object>>& listeners,
                                float delay) {
     // Before it starts it has no state to leave, and no owner to tell; the super form asks that early.
-    if (!initiated_) return false;
+    if (!initiated_ || sealed_) return false;
     if (gameTime() < lastStateTime_ + delay) return false;
     if (update_.name() == next.name()) return false;
 

@@ -54,6 +54,10 @@ public:
     void OnUpdate();
     void OnFixedUpdate();
 
+    /// Refuses every later change until the next `Initialize`: the state that runs now is the last.
+    void Seal() { sealed_ = true; }
+    bool sealed() const { return sealed_; }
+
     /// Stops and restarts both states; changes are still taken meanwhile.
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
@@ -98,6 +102,7 @@ private:
     std::string nextStateName_;
     float lastStateTime_ = 0;
     bool paused_ = false;
+    bool sealed_ = false;
 
     /// The listeners besides the owner's object of the change that installed the current state: a stage object that
     /// holds the hero has to hear that its state ends, also when damage or death ends it.

@@ -1,0 +1,102 @@
+#include "kelvane/core/hero/extension_methods.h"
+#include "kelvane/core/hero/player.h"
+#include "kelvane/core/hero/vector_extension.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr float kRingLineReachMin = 1, kRingLineReach = 5;
+constexpr float kWallProbeRadius = 0.2f;
+
+std::vector<Ref<Object>> tagged(std::string_view tag) {
+    std::vector<Ref<Object>> found;
+    for (Object* object : allObjects()) {
+        if (object->active() && object->tag() == tag) found.emplace_back(object);
+    }
+    return found;
+}
+
+}  // namespace
+
+void Player::UpdateTargets() {
+    targets = tagged("Target");
+}
+
+Vec3 Player::groundTestOrigin(float offsetMin, float offsetMax) const {
+    const float t = clamp01(glm::length(rigidbody->velocity) / currentPhysicsMotion.maxSpeed);
+    return collider->bounds().center() + forward() * (offsetMin + (offsetMax - offsetMin) * t);
+}
+
+bool Player::IsGrounded() {
+    const float halfHeight = collider->height() * object().scale().y / 2;
+    isGrounded =
+        sphereCast({groundTestOrigin(isGroundedFrontOffsetMin, isGroundedFrontOffsetMax), normalized(-up())},
+                   isGroundedRadius, halfHeight + isGroundedMaxDistance, groundSearchLayerMask, Triggers::Ignore)
+            .has_value();
+    return isGrounded;
+}
+
+Hit3D Player::GetGroundInformation() {
+    return sphereCast(
+               {groundTestOrigin(groundInformationFrontOffsetMin, groundInformationFrontOffsetMax), normalized(-up())},
+               groundInformationRadius, groundInformationMaxDistance, groundSearchLayerMask, Triggers::Ignore)
+        .value_or(Hit3D{});
+}
+
+void Player::PutOnGround() {
+    if (!IsGrounded()) return;
+    // The information cast reaches further than the test, so a test that hits finds a point; should it not, the
+    // hero stays where it is rather than jumping to the world's origin.
+    const Hit3D ground = GetGroundInformation();
+    if (ground.collider) object().setPosition(ground.point);
+}
+
+void Player::FindClosestTarget() {
+    const Vec3 from = playerCenter ? playerCenter->position() : object().position();
+    closestTarget = ExtensionMethods::Closest(from, targets, 1, targetFindRange, false, forward(), targetFindAngle,
+                                              camera().rotation() * kForward, 360, targetFindLayerMask);
+}
+
+void Player::SearchWall() {
+    const float reach = collider->radius();
+    if (!sphereCast({object().position() + up(), forward()}, kWallProbeRadius, reach, wallSearchLayerMask,
+                    Triggers::Ignore)) {
+        return;
+    }
+    velocity = 0;
+    if (isBoosting) object().send("StateBoostEnd");
+}
+
+void Player::CheckBoost() {
+    if (ringEnergy > 0 && pressed("StrikeButton")) {
+        object().send("StateBoostStart");
+    } else if (released("StrikeButton")) {
+        object().send("StateBoostEnd");
+    }
+}
+
+void Player::UpdateInputAxis() {
+    const Vec2 push = stick();
+    absoluteLeftStick = std::min(std::abs(push.x) + std::abs(push.y), 1.0f);
+    // Forward is always pushed: once moving the hero runs by itself, and the stick only steers.
+    leftStickDirection = VectorExtension::InputDirection(camera(), object(), push.x, 1);
+}
+
+void Player::searchRingLine() {
+    closestRingLineDashRing = ExtensionMethods::Closest(object().position(), tagged("RingLineDashRing"),
+                                                        kRingLineReachMin, kRingLineReach, true, forward(), 180);
+}
+
+void Player::StateBoostStart() {
+    isBoosting = true;
+    isAttacking = true;
+    if (cameraTarget) cameraTarget->trySend("Shake", 0.2f);
+}
+
+void Player::StateBoostEnd() {
+    isBoosting = false;
+    isAttacking = false;
+}
+
+}  // namespace kelvane

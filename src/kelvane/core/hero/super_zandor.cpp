@@ -1,0 +1,49 @@
+#include "kelvane/core/hero/super_zandor.h"
+
+#include "kelvane/core/game_manager.h"
+#include "kelvane/core/hero/zandor.h"
+
+namespace kelvane {
+
+void SuperZandor::describe(Type<SuperZandor>& type) {
+    Player::describe(type);
+    type.field("zandor", &SuperZandor::zandor);
+    type.field("flying", &SuperZandor::flying);
+    type.field("change", &SuperZandor::change);
+    type.operation("StateFly", &SuperZandor::StateFly);
+    type.operation("StateFlyStart", &SuperZandor::StateFlyStart);
+}
+
+void SuperZandor::onEnable() {
+    if (const Ref<AudioSource> source = object().tryGet<AudioSource>(); source && !change.name.empty()) {
+        source->playOneShot(change.name);
+    }
+}
+
+void SuperZandor::onUpdate() {
+    heroFrame();  // Its requests are refused until the machine has started.
+    if (IsGrounded()) canStomp = canAirboost = true;
+    // A scene without the game manager, such as a test of the form, is always in play.
+    const bool playing = !GameManager::instance || GameManager::instance->gameState == GameState::Playing;
+    if (playing) {
+        if (!stateMachine.initiated()) {
+            stateMachine.Initialize(*this, state("StateIdle"));
+        } else {
+            stateMachine.OnUpdate();
+        }
+    }
+    if (stateMachine.initiated() && flying && stateMachine.currentStateName() != "StateFly") {
+        stateMachine.ChangeState(state("StateFly"));
+    }
+}
+
+void SuperZandor::onFixedUpdate() {
+    heroPhysicsStep();
+}
+
+void SuperZandor::StateFlyStart() {
+    rigidbody->useGravity = false;
+    gorvath = tryFindTagged("Gorvath");
+}
+
+}  // namespace kelvane
