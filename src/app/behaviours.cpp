@@ -36,6 +36,11 @@
 #include "level/time/time_away.h"
 #include "level/time/timed_chest.h"
 #include "level/time/web_date.h"
+#include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/jump.h"
+#include "physics_hero/actions/regular.h"
+#include "physics_hero/input/player_move_input.h"
+#include "physics_hero/motor/player_motor.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/assembly/recycler.h"
 #include "runner/cameras/follow_camera.h"
@@ -98,6 +103,11 @@ void addRunner(platform::Registry& registry) {
     registry.add<CheckGroundUp, FinishEvent, LianaAnimationEvent, FreezeRotation>();
 }
 
+void addRoller(platform::Registry& registry) {
+    using namespace roller;
+    registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -106,6 +116,7 @@ platform::Registry behaviours() {
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
+    addRoller(registry);
     registry.add<Showcase>();
     return registry;
 }

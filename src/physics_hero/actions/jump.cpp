@@ -1,0 +1,67 @@
+#include "physics_hero/actions/jump.h"
+
+#include "physics_hero/actions/action_manager.h"
+#include "physics_hero/motor/player_motor.h"
+
+namespace roller {
+
+void Action01_Jump::describe(Type<Action01_Jump>& type) {
+    type.field("CharacterAnimator", &Action01_Jump::CharacterAnimator);
+    type.field("PlayerSkin", &Action01_Jump::PlayerSkin);
+    type.field("ChargeDashBall", &Action01_Jump::ChargeDashBall);
+    type.field("skinRotationSpeed", &Action01_Jump::skinRotationSpeed);
+    type.field("JumpDuration", &Action01_Jump::JumpDuration);
+    type.field("SlopedJumpDuration", &Action01_Jump::SlopedJumpDuration);
+    type.field("JumpSpeed", &Action01_Jump::JumpSpeed);
+    type.field("JumpSlopeConversion", &Action01_Jump::JumpSlopeConversion);
+    type.field("StopYSpeedOnRelease", &Action01_Jump::StopYSpeedOnRelease);
+}
+
+void Action01_Jump::onCreate() {
+    Player = object().get<PlayerMotor>();
+    Actions = object().get<ActionManager>();
+}
+
+void Action01_Jump::InitialEvents() {
+    Counter = 0;
+    jumpSlopeSpeed = 0;
+    InitialNormal = Player->GroundNormal;
+    object().setPosition(object().position() + InitialNormal * kTakeOffLift);
+    const float rising = Player->p_rigidbody->velocity.y;
+    if (rising > 0 && Player->GroundNormal.y > 0) jumpSlopeSpeed = rising * JumpSlopeConversion;
+}
+
+void Action01_Jump::onFixedUpdate() {
+    PlayerMotor& motor = *Player;
+    const bool held = jumpHeld();
+    Counter += deltaTime();
+    if (!held) Counter = std::max(Counter, JumpDuration);
+
+    if (Counter < JumpDuration) {
+        motor.isRolling = false;
+        motor.AddVelocity(Counter < SlopedJumpDuration ? InitialNormal * JumpSpeed : Vec3(0, JumpSpeed, 0));
+        motor.AddVelocity({0, jumpSlopeSpeed, 0});
+    }
+    Body3D& body = *motor.p_rigidbody;
+    if (body.velocity.y > 0 && !held) body.velocity.y -= StopYSpeedOnRelease;
+
+    if (motor.Grounded && Counter > SlopedJumpDuration) {
+        Actions->ChangeAction(kRegular);
+        if (ChargeDashBall) ChargeDashBall->setEnabled(false);
+    }
+}
+
+void Action01_Jump::onUpdate() {
+    const HeroModel hero = model();
+    const Vec3 velocity = Player->p_rigidbody->velocity;
+    hero.showBall(true);
+    if (Actions->Action == kJump) hero.setInt("Action", 1);
+    hero.set("YSpeed", velocity.y);
+    hero.set("GroundSpeed", glm::length(velocity));
+    hero.setBool("Grounded", Player->Grounded);
+    hero.setBool("isRolling", false);
+    hero.turnTowards(lookRotation({velocity.x, 0, velocity.z}, Player->object().rotation() * kUp),
+                     deltaTime() * skinRotationSpeed);
+}
+
+}  // namespace roller
