@@ -37,10 +37,12 @@
 #include "level/time/timed_chest.h"
 #include "level/time/web_date.h"
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/jump.h"
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/targets/target_finder.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/assembly/recycler.h"
 #include "runner/cameras/follow_camera.h"
@@ -105,7 +107,8 @@ void addRunner(platform::Registry& registry) {
 
 void addRoller(platform::Registry& registry) {
     using namespace roller;
-    registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump>();
+    registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
+    registry.add<HomingAttackControl>();
 }
 
 }  // namespace

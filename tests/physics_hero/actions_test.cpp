@@ -55,7 +55,7 @@ TEST(Actions, ExactlyOneActionRunsAndTheManagerRemembersTheOneBefore) {
     EXPECT_EQ(actions.PreviousAction, kJump);
     actions.ChangeAction(kRegular);
     EXPECT_THAT(enabled(), testing::ElementsAre(kRegular));
-    EXPECT_EQ(actions.action(kHoming), nullptr);  // A hero may lack it.
+    EXPECT_EQ(actions.action(kLandingDash), nullptr);  // A hero may lack it.
 }
 
 TEST(Actions, AHeldJumpRisesHigherThanATapAndTheHeroCanAlwaysJumpAgain) {

@@ -35,6 +35,12 @@ struct HeroModel {
     void turnTowards(Quat target, float share) const;
 };
 
+class ActionManager;
+
+/// Starts the homing attack when the finder has a target, or else the air dash for a hero that may dash and has no
+/// landing dash, if the homing attack is available on both sides. Tells whether it started either.
+bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash);
+
 /// Whether jump went down this frame: the pad's "A" or the on-screen "Jump", which the keys feed too.
 bool jumpPressed();
 bool jumpHeld();

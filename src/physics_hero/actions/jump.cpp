@@ -1,6 +1,7 @@
 #include "physics_hero/actions/jump.h"
 
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/homing.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -62,6 +63,10 @@ void Action01_Jump::onUpdate() {
     hero.setBool("isRolling", false);
     hero.turnTowards(lookRotation({velocity.x, 0, velocity.z}, Player->object().rotation() * kUp),
                      deltaTime() * skinRotationSpeed);
+
+    if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
+    // The jump does not ask whether the hero may dash while falling.
+    if (Counter > kAirActionDelay && jumpPressed()) startHomingOrAirDash(*Actions, true);
 }
 
 }  // namespace roller

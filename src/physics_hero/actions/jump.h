@@ -36,6 +36,8 @@ public:
 
     /// How far the take-off lifts the hero off the ground.
     static constexpr float kTakeOffLift = 0.3f;
+    /// Seconds into a jump before jump starts an action in the air.
+    static constexpr float kAirActionDelay = 0.08f;
 
 private:
     void onCreate() override;

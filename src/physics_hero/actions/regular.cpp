@@ -1,6 +1,7 @@
 #include "physics_hero/actions/regular.h"
 
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/homing.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -68,6 +69,8 @@ void Action00_Regular::onUpdate() {
 
     turnModel();
 
+    if (!Player->Grounded && jumpPressed()) startHomingOrAirDash(*Actions, CanDashDuringFall);
+
     const bool bounce = controls().pressed(Control::X) || controls().pressed(Control::CtrlButton);
     if (!Player->Grounded && bounce) start(kBounce);
 }
@@ -114,6 +117,10 @@ void Action00_Regular::onFixedUpdate() {
         }
     } else {
         hasSked = false;
+    }
+
+    if (motor.Grounded) {
+        if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
     }
 }
 
