@@ -8,16 +8,20 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import argparse
 
 import apes
+import bandi
 import icons
 import menu_buttons
 import monkey
+import nuri
 import portraits
+import rufi
 import preview
 from toolkit.gltf import Writer
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 MODELS = {"monkey": monkey.build, "baboon": apes.baboon, "gorilla": apes.gorilla, "boss": apes.boss,
-          "menu_buttons": menu_buttons.build}
+          "menu_buttons": menu_buttons.build, "bandi": bandi.build,
+          "rufi": rufi.build, "nuri": nuri.build}
 PICTURES = {"icons": icons.write_all, "portraits": portraits.write_all}
 
 

@@ -143,3 +143,8 @@ def loudness(sound: Sound) -> float:
 def at_loudness(sound: Sound, decibels: float) -> Sound:
     """Scaled to a loudness."""
     return sound * gain(decibels - loudness(sound))
+
+
+def eased_in(sound: Sound, seconds: float) -> Sound:
+    """Rises evenly over its first `seconds`, so that a hard strike does not start a clip with a jump."""
+    return sound * np.minimum(np.arange(sound.shape[-1]) / samples(seconds), 1)

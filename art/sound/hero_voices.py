@@ -22,7 +22,7 @@ VOICES = {
 }
 
 # The noise that opens a syllable: hertz of its burst and its length in seconds.
-ONSETS = {"": (0, 0), "h": (0, 0.05), "p": (900, 0.012), "t": (4000, 0.012), "g": (2200, 0.014)}
+ONSETS = {"": (0, 0), "h": (0, 0.05), "p": (900, 0.012), "t": (4000, 0.012), "g": (2200, 0.014), "b": (350, 0.014)}
 
 # Each take is a list of syllables: start in seconds, onset, vowels, pitch in hertz and length in seconds.
 LINES = {
@@ -65,14 +65,18 @@ def onset(kind: str, vowel: str, size: float, seed: int) -> tuple[Sound, float]:
     return 0.25 * struck(noise(hertz / size, seconds, 0.8, seed), 0.001), seconds
 
 
-def take(name: str, line: str, index: int) -> Sound:
-    """One take of a line in a voice."""
-    voice = VOICES[name]
+def sung(voice: Voice, syllables: list, seed: int = 0, room: float = -21) -> Sound:
+    """A line of syllables, each given as start in seconds, onset, vowels, pitch in hertz and length in seconds."""
     parts = []
-    for number, (start, kind, vowels, pitch, seconds) in enumerate(LINES[line][index]):
-        lead, lead_seconds = onset(kind, vowels[0], voice.size, 40 * index + number)
+    for number, (start, kind, vowels, pitch, seconds) in enumerate(syllables):
+        lead, lead_seconds = onset(kind, vowels[0], voice.size, seed + number)
         at = start * voice.pace + 0.05
         parts.append((at - lead_seconds, lead))
         cry = call(vowels, [hertz * voice.pitch for hertz in pitch], seconds * voice.pace, voice.size, voice.rasp)
         parts.append((at, cry))
-    return in_room(mix(*parts), -21, 0.35)
+    return in_room(mix(*parts), room, 0.35)
+
+
+def take(name: str, line: str, index: int) -> Sound:
+    """One take of a line in a voice."""
+    return sung(VOICES[name], LINES[line][index], 40 * index)

@@ -11,6 +11,8 @@ import chimes
 import kelvane_clips
 import notation as gm
 import numpy as np
+import roller_clips
+import stage_clips
 import tunes
 import voices
 from clips import Clip, button, series
@@ -65,6 +67,8 @@ CLIPS = {
     "rewards/unlock": Clip(chimes.unlock, -15),
     "rewards/chest": Clip(chimes.chest, -15),
     **kelvane_clips.CLIPS,
+    **stage_clips.CLIPS,
+    **roller_clips.CLIPS,
 }
 
 

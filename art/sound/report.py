@@ -3,7 +3,8 @@
 
 Prints each group's peak and RMS, and names every clip that peaks above -1 dBFS, starts or ends with a jump, whose loop
 does not meet its start, or whose numbered list has no spare (the game never picks a list's last clip). Needs sox and
-NumPy; the exit status is 1 when a clip fails. With --table, prints instead the table of the hero's clips in README.md.
+NumPy; the exit status is 1 when a clip fails. With --table and a table's name (kelvane, stage or roller), prints
+instead that table of clips in README.md.
 """
 
 import re
@@ -13,11 +14,18 @@ from collections import defaultdict
 
 import kelvane_clips
 import numpy as np
+import roller_clips
+import stage_clips
 from make import CLIPS, SOUNDS
 
 HIGHEST_PEAK = -1.0  # dBFS.
 EDGE = 0.02  # Of the clip's peak: the most that its first and last samples may reach.
 SEAM = 4  # Times a typical step between samples: the most that a loop's end may step to its start.
+TABLES = {"kelvane": kelvane_clips, "stage": stage_clips, "roller": roller_clips}
+# What the lines of the voices are.
+LINES = {"jump": "jump cry", "boost": "boost shout", "test": "laugh or cheer", "all_right": "cheer",
+         "combat": "strike shout", "pain": "cry of pain", "hit": "grunt as his machine is hit",
+         "hit_player": "gloat as his machine catches the hero"}  # fmt: skip
 
 
 def stats(path) -> dict[str, float]:
@@ -52,9 +60,10 @@ def group(name: str) -> str:
     kind = re.sub(r"_\d+$", "", file)
     if folder.endswith("/ground"):
         kind = {"step": "steps", "landing": "landings", "brake": "brakes"}[kind.split("_", 1)[1]]
-    elif folder.endswith("/hero"):
+    elif folder.endswith("/hero") or folder.split("/")[0] in ("stage", "roller") and "/voice/" not in name:
         kind = "loops" if CLIPS[name].loops else "one-shots"
-    return f"{folder}/{kind}" if "/voice/" in name or folder.endswith(("/ground", "/hero")) else folder
+    kinds = "/voice/" in name or folder.endswith(("/ground", "/hero")) or folder.split("/")[0] in ("stage", "roller")
+    return f"{folder}/{kind}" if kinds else folder
 
 
 def lists(names: list[str]) -> dict[str, list[str]]:
@@ -73,14 +82,15 @@ def seconds(path) -> float:
 
 def described(name: str, spare: bool) -> str:
     """What a clip is, in a few words."""
-    folder, _, file = name.removeprefix("kelvane/").rpartition("/")
+    folder, _, file = name.split("/", 1)[1].rpartition("/")
     line, take = re.fullmatch(r"(.*?)(?:_(\d+))?", file).groups()
     if folder == "ground":
         material, kind = line.split("_", 1)
         what = {"step": "footstep", "landing": "landing", "brake": "braking skid"}[kind] + f" on {material}"
     elif folder.startswith("voice/"):
-        lines = {"jump": "jump cry", "boost": "boost shout", "test": "laugh or cheer", "all_right": "cheer"}
-        what = f"{folder.split('/')[1].title()}'s {lines[line]}"
+        what = f"{folder.split('/')[1].title()}'s {LINES[line]}"
+    elif folder == "feet" and line != "landing":
+        what = f"{line.split('_')[0].title()}'s footstep"
     else:
         make = CLIPS[name].make
         what = {"navigate": "Moving between entries.", "accept": "Choosing an entry.", "return": "Going back."}.get(
@@ -89,20 +99,22 @@ def described(name: str, spare: bool) -> str:
     return what + (" (the spare)" if spare else "")
 
 
-def table(names: list[str]) -> None:
-    """One row a clip."""
-    spares = {clips[-1] for clips in lists(names).values()}
+def table(names: list[str], clips) -> None:
+    """One row a clip of a table of clips."""
+    whole = getattr(clips, "WHOLE", ())  # Lists that the game picks among all their clips: none is a spare.
+    spares = {takes[-1] for series, takes in lists(names).items() if not series.startswith(whole)}
     print("| file | what it is | list or field | s |\n|---|---|---|---|")
     for name in names:
         path = SOUNDS / f"{name}.ogg"
-        file = name.removeprefix("kelvane/")
-        print(f"| `{file}` | {described(name, name in spares)} | {kelvane_clips.field(name)} | {seconds(path):.2f} |")
+        file = name.split("/", 1)[1]
+        print(f"| `{file}` | {described(name, name in spares)} | {clips.field(name)} | {seconds(path):.2f} |")
 
 
 def main() -> None:
     """Prints each group's figures and each fault."""
     if "--table" in sys.argv:
-        table(list(kelvane_clips.CLIPS))
+        clips = TABLES[sys.argv[sys.argv.index("--table") + 1]]
+        table(list(clips.CLIPS), clips)
         return
     groups = defaultdict(list)
     chosen = [name for name in CLIPS if name.startswith(tuple(sys.argv[1:]) or "")]

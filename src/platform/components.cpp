@@ -10,7 +10,8 @@ void registerPlatformComponents(Registry& registry) {
     registry.add<Animator, ClipPlayer, TimelinePlayer>();
 
     // Drawing.
-    registry.add<Camera, MeshRenderer, Particles, Polygon, Ribbon, Sprite, Tint, Occluder, Trail>();
+    registry.add<BlobShadow, Bloom, Camera, ImageFilter, MeshRenderer, Palette, Particles, Polygon, ProceduralMesh,
+                 Ribbon, SharedMaterial, Skybox, Sprite, Tint, Occluder, Trail, TubeTrail>();
 
     // Text.
     registry.add<TextLabel>();

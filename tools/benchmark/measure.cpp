@@ -15,6 +15,7 @@
 #include "level/manager/level_manager.h"
 #include "level/progress/progress_store.h"
 #include "platform/render/gpu.h"
+#include "platform/render/image_filter.h"
 #include "platform/render/stage.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/hero/monkey_controller.h"
@@ -189,6 +190,31 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
     writeCommon(output);
 }
 
+void measureScene(std::string_view scene, float seconds, bool bloom, std::ostream& output) {
+    run(fmt::format("boot \"{}\"", scene));
+    for (Object* object : allObjects()) {
+        if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(bloom);
+    }
+    FrameTimer timer;
+    run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
+    timer.frames.clear();
+    run(fmt::format("wait {}", seconds));
+    std::vector<double> updates, wholes, drawCalls;
+    for (const Frame& frame : timer.frames) {
+        updates.push_back(frame.update);
+        wholes.push_back(frame.whole);
+        drawCalls.push_back(frame.drawCalls);
+    }
+    writeFigure(output, "frames", static_cast<double>(wholes.size()));
+    writeFigure(output, "update-mean", mean(updates));
+    writeFigure(output, "frame-median", percentile(wholes, 0.5));
+    writeFigure(output, "frame-p99", percentile(wholes, 0.99));
+    writeFigure(output, "frame-max", maximum(wholes));
+    writeFigure(output, "draw-calls-max", maximum(drawCalls));
+    writeFigure(output, "renderers", stage().stats().renderers);
+    writeCommon(output);
+}
+
 void measureLoads(std::ostream& output) {
     run("boot");
     FrameTimer timer;
@@ -232,9 +258,12 @@ void measure(std::span<const std::string> words, std::ostream& output) {
     if (what == "level" && words.size() == 4) {
         return measureLevel(words[1], parseAs<int>(words[2]), parseAs<float>(words[3]), output);
     }
+    if (what == "scene" && (words.size() == 3 || (words.size() == 4 && words[3] == "bloom"))) {
+        return measureScene(words[1], parseAs<float>(words[2]), words.size() == 4, output);
+    }
     if (what == "loads" && words.size() == 1) return measureLoads(output);
     if (what == "memory" && words.size() == 2) return measureMemory(parseAs<int>(words[1]), output);
-    fail("say \"start\", \"level SCENE LEVEL SECONDS\", \"loads\" or \"memory LOADS\"");
+    fail("say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom]\", \"loads\" or \"memory LOADS\"");
 }
 
 }  // namespace benchmark

@@ -17,6 +17,10 @@ void measureStart(std::ostream& output);
 /// or a banana is saved. It saves a banana every few seconds, as a pickup does, so that there is always a save to time.
 void measureLevel(std::string_view scene, int stage, float seconds, std::ostream& output);
 
+/// Opens a scene and draws it for `seconds`, as the game does: what a frame costs, and its draw calls. Its cameras'
+/// bloom is switched on or off.
+void measureScene(std::string_view scene, float seconds, bool bloom, std::ostream& output);
+
 /// Opens every scene of the game in turn, from the request to its first drawn frame.
 void measureLoads(std::ostream& output);
 

@@ -31,6 +31,11 @@ def needed_keys(values: np.ndarray, first: int, last: int) -> list[int]:
     return needed_keys(values, first, worst) + needed_keys(values, worst, last)
 
 
+def shortest(values: np.ndarray) -> list[float]:
+    """Single-precision numbers in the fewest digits that read back as the same numbers."""
+    return [float(np.format_float_positional(value, unique=True)) for value in values.astype("float32")]
+
+
 class Writer:
     def __init__(self, model: Model):
         self._model = model
@@ -42,6 +47,7 @@ class Writer:
         used = {bone for part in model.parts if part.mesh for v in part.mesh.vertices for bone in v.weights}
         self._joints = [bone for bone in self._bones if bone in used]
         self._bone_nodes = {}
+        self._packing = None  # The buffer view that a packed clip's accessors share.
 
     def write(self, path: Path) -> None:
         if self._model.rig:
@@ -65,9 +71,16 @@ class Writer:
         array = np.array(values, dtype=dtype).reshape(len(values), -1)
         key = (array.tobytes(), array.shape, dtype, bounds)
         if key not in self._known_accessors:
-            view = self._append("bufferViews", {"buffer": 0, "byteOffset": len(self._data), "byteLength": array.nbytes})
+            if self._packing is None:
+                view = self._append("bufferViews", {"buffer": 0, "byteOffset": len(self._data),
+                                                    "byteLength": array.nbytes})
+            else:
+                view = self._packing
+                extra["byteOffset"] = len(self._data) - self._gltf["bufferViews"][view]["byteOffset"]
             self._data += array.tobytes() + bytes(-array.nbytes % 4)
-            if bounds:
+            if bounds and self._packing is not None:
+                extra.update(min=shortest(array.min(axis=0)), max=shortest(array.max(axis=0)))
+            elif bounds:
                 extra.update(min=array.min(axis=0).tolist(), max=array.max(axis=0).tolist())
             self._known_accessors[key] = self._append("accessors", {
                 "bufferView": view, "componentType": COMPONENT_TYPES[dtype], "count": len(array),
@@ -149,13 +162,25 @@ class Writer:
         moving = [channel for channel, first in sampled[0].items()
                   if any(np.abs(tracks[channel] - first[0]).max() > KEY_TOLERANCE for tracks in sampled)]
         self._gltf["animations"] = []
+        owned = {bone for clip in self._model.clips for bone in clip.bones}
         for clip, tracks in zip(self._model.clips, sampled):
+            if self._model.packed:
+                self._packing = self._append("bufferViews", {"buffer": 0, "byteOffset": len(self._data)})
             samplers, channels = [], []
             for bone, name in moving:
+                if (bone not in clip.bones) if clip.bones else (bone in owned):
+                    continue
                 values = tracks[bone, name]
                 keys = [0] + needed_keys(values, 0, len(values) - 1)
                 times = np.array(keys) * clip.seconds / keys[-1]
                 channels.append({"sampler": len(samplers), "target": {"node": self._bone_nodes[bone], "path": name}})
                 samplers.append({"input": self._accessor(times, bounds=True), "output": self._accessor(values[keys])})
+            if self._model.packed:
+                view = self._gltf["bufferViews"][self._packing]
+                view["byteLength"] = len(self._data) - view["byteOffset"]
+                self._packing = None
+            extras = {"loop": clip.loop}
+            if clip.events:
+                extras["events"] = [{"time": round(at * clip.seconds, 4), "name": name} for at, name in clip.events]
             self._append("animations", {"name": clip.name, "samplers": samplers, "channels": channels,
-                                        "extras": {"loop": clip.loop}})
+                                        "extras": extras})

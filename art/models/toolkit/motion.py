@@ -11,7 +11,7 @@ Motion = Callable[[float], Pose]  # Takes the clip's progress, from 0 to 1.
 # Shorthands that set both sides. Sideways values count outwards, so one value gives a symmetric pose.
 BOTH_SIDES = {"hands": "hand", "feet": "foot", "toes": "toe"}
 # Seconds by which loose parts trail the body.
-LAG = {"head": 0.04, "tail": 0.07}
+LAG = {"head": 0.04, "tail": 0.07, "scarf": 0.05}
 # A running foot lands, passes under the hips, pushes off, kicks up, swings through, reaches and lands again.
 STRIDE_TIMES = [0, 0.16, 0.33, 0.5, 0.68, 0.85, 1]
 
@@ -76,11 +76,13 @@ class Clip:
     seconds: float
     motion: Motion
     loop: bool = True
+    bones: tuple[str, ...] = ()  # When given, the clip keys only these bones, and the other clips leave them alone.
+    events: tuple[tuple[float, str], ...] = ()  # (progress, name): calls that the game makes as the clip passes.
 
     def at(self, t: float) -> Pose:
         """The pose at progress `t`, with follow-through. A clip that plays once catches up by its end."""
         result = dict(self.motion(t % 1 if self.loop else t))
-        for control, lag in LAG.items():
+        for control, lag in ((control, lag) for control, lag in LAG.items() if control in result):
             late = (t - lag / self.seconds) % 1 if self.loop else max(0.0, t - (1 - t) * lag / self.seconds)
             result[control] = self.motion(late)[control]
         return result

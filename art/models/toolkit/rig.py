@@ -29,7 +29,8 @@ NEUTRAL = pose(
     grin=1, gasp=0, dazed=0,  # Expressions, each shown from 0.5 up.
 )
 EXPRESSIONS = {"Grin": "grin", "Gasp": "gasp", "Dazed": "dazed"}
-PROPS = {"SpearBone": "spear", "BoomerangBone": "boomerang"}  # Placed by a control, turned by its "_turn".
+# Placed by a control, turned by its "_turn".
+PROPS = {"SpearBone": "spear", "BoomerangBone": "boomerang", "BallBone": "ball", "BoardBone": "board", "GemBone": "gem"}
 TUCKED_AWAY = 0.4  # The scale that hides an expression inside the head.
 
 
@@ -46,9 +47,10 @@ class Transform:
 class Rig:
     """Bones by name, parents first. All are unrotated in the pose that the meshes are modelled in."""
 
-    def __init__(self, joints: dict[str, tuple[str | None, Point]]):
-        """Takes {bone: (parent, position)}; a bone whose name ends in L gets its twin."""
-        self.parent, self.position = {}, {}
+    def __init__(self, joints: dict[str, tuple[str | None, Point]], rubber: bool = True):
+        """Takes {bone: (parent, position)}; a bone whose name ends in L gets its twin. Without `rubber`, a limb
+        that cannot reach its target points at it instead of stretching, which keeps its bones' lengths unkeyed."""
+        self.parent, self.position, self.rubber = {}, {}, rubber
         for bone, (parent, (x, y, z)) in joints.items():
             self.parent[bone], self.position[bone] = parent, Vector((x, y, z))
             if bone.endswith("L"):
@@ -67,6 +69,7 @@ class Rig:
             self._pose_limbs(local, controls, side)
         self._pose_face(local, controls)
         self._pose_tail(local, controls)
+        self._pose_scarf(local, controls)
         self._pose_root(local["ROOT"], controls)
         for bone, control in PROPS.items():
             if bone in local:
@@ -104,7 +107,7 @@ class Rig:
         upper, lower = local[limb[1]].translation.copy(), local[limb[2]].translation.copy()
         start = self.world(local, limb[0]).translation
         aim, distance = (target - start).normalized(), (target - start).length
-        rubber = max(1.0, distance / (upper.length + lower.length))
+        rubber = max(1.0, distance / (upper.length + lower.length)) if self.rubber else 1.0
         a, b = upper.length * rubber, lower.length * rubber
         along = (a * a - b * b + distance * distance) / (2 * distance)
         joint = start + aim * along + hinge(aim).cross(aim) * sqrt(max(0.0, a * a - along * along))
@@ -133,9 +136,14 @@ class Rig:
         if "Whirl" in local:
             local["Whirl"].scale *= max(0.01, float(controls["whirl"]))
 
+    def _pose_scarf(self, local: dict[str, Transform], controls: Pose) -> None:
+        """A chain of "Scarf" bones, modelled streaming straight back, that "scarf" lifts joint by joint."""
+        for bone, lift in zip((bone for bone in local if bone.startswith("Scarf")), controls.get("scarf", ())):
+            local[bone].rotation = rotation((lift, controls["scarf_sway"], 0))
+
     def _pose_root(self, root: Transform, controls: Pose) -> None:
         stretch = float(controls["stretch"])
-        root.scale = Vector((stretch ** -0.5, stretch, stretch ** -0.5))
+        root.scale = Vector((stretch ** -0.5, stretch, stretch ** -0.5)) * float(controls.get("size", 1))
         pivot, facing = self.position["Chest"] * root.scale, rotation((0, controls["yaw"], 0))
         root.rotation = facing @ rotation(controls["tumble"])
         root.translation = Vector(controls["shift"]) + facing @ pivot - root.rotation @ pivot
@@ -161,3 +169,4 @@ class Model:
     parts: list[Part]
     clips: list[Clip]  # The first one's first frame is the pose of the model at rest.
     scale: float = 1  # Applied to everything on export.
+    packed: bool = False  # Keeps each clip's keys in one buffer view, for models with many clips.

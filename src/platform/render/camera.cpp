@@ -17,6 +17,7 @@ void Camera::describe(Type<Camera>& type) {
     type.field("clear", &Camera::clear, {"color", "depth"});
     type.field("background", &Camera::background);
     type.field("layers", &Camera::layers);
+    type.field("layerCullDistances", &Camera::layerCullDistances);
 }
 
 Camera& Camera::main() {
@@ -85,7 +86,17 @@ View Camera::view() const {
             .forward = rotation * kForward,
             .orthographic = orthographic,
             .focalLength = static_cast<float>(screenSize().y) / (2 * half.y),
-            .layers = layers};
+            .layers = layers,
+            .cullDistances = layerCullDistances.distances};
+}
+
+void parseValue(std::string_view text, Camera::LayerDistances& value) {
+    value = {};
+    for (const std::string_view item : splitList(text)) {
+        const std::size_t space = item.rfind(' ');
+        if (space == std::string_view::npos) fail("\"{}\" is not a layer followed by a distance", item);
+        value.distances[Layer(item.substr(0, space)).number()] = parseAs<float>(item.substr(space + 1));
+    }
 }
 
 void Camera::onEnable() {

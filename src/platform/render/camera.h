@@ -13,6 +13,11 @@ class Camera : public Component {
 public:
     enum class Clear { Color, Depth };
 
+    /// In a scene: "Scenery 0, Props 150", layer names each followed by a distance.
+    struct LayerDistances {
+        std::array<float, Layer::kCount> distances{};
+    };
+
     static void describe(Type<Camera>& type);
 
     /// The oldest live camera tagged "MainCamera". Throws when there is none.
@@ -46,10 +51,13 @@ public:
     Clear clear = Clear::Color;
     Color background = Color::fromBytes(140, 214, 245);
     LayerMask layers = LayerMask::all();
+    LayerDistances layerCullDistances;  ///< How far the renderers of each layer are drawn; 0 for up to `far`.
 
 private:
     void onEnable() override;
     void onDisable() override;
 };
+
+void parseValue(std::string_view text, Camera::LayerDistances& value);
 
 }  // namespace platform

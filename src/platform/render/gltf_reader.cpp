@@ -45,34 +45,6 @@ float readNumber(const unsigned char* bytes, bool normalized) {
     return normalized ? number / static_cast<float>(std::numeric_limits<T>::max()) : number;
 }
 
-void findOutwardDirections(Mesh& mesh) {
-    std::vector<Mesh::Vertex*> sorted;
-    for (Mesh::Vertex& vertex : mesh.vertices) sorted.push_back(&vertex);
-    std::ranges::sort(sorted, {},
-                      [](const Mesh::Vertex* v) { return std::tie(v->position.x, v->position.y, v->position.z); });
-    for (auto first = sorted.begin(); first != sorted.end();) {
-        Vec3 sum(0);
-        auto last = first;
-        for (; last != sorted.end() && (*last)->position == (*first)->position; ++last) sum += (*last)->normal;
-        const Vec3 outward = sum / std::max(glm::length(sum), 1e-5f);
-        for (; first != last; ++first) (*first)->outward = outward;
-    }
-}
-
-void measureJoints(Mesh& mesh) {
-    for (const Mesh::Vertex& vertex : mesh.vertices) {
-        for (int i = 0; i < 4; ++i) {
-            require(vertex.joints[i] < mesh.joints.size(), "a vertex names a joint that its skin lacks");
-            if (vertex.weights[i] <= 0) continue;
-            Mesh::Joint& joint = mesh.joints[vertex.joints[i]];
-            const Vec3 point = joint.inverseBind * glm::vec4(vertex.position, 1);
-            const bool first = joint.min.x > joint.max.x;
-            joint.min = first ? point : glm::min(joint.min, point);
-            joint.max = first ? point : glm::max(joint.max, point);
-        }
-    }
-}
-
 class GltfReader {
 public:
     explicit GltfReader(const tinygltf::Model& file) : file_(file), nodeIndex_(file.nodes.size(), -1) {}
@@ -184,8 +156,7 @@ private:
         }
         // Meshes stay loaded for the rest of the run.
         mesh.vertices.shrink_to_fit();
-        findOutwardDirections(mesh);
-        measureJoints(mesh);
+        mesh.finish();
     }
 
     void readSkin(const tinygltf::Skin& skin, Mesh& mesh, ModelNode& node) const {

@@ -6,6 +6,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/core/error.h"
+#include "platform/render/gpu_detail.h"
 
 namespace platform::gpu {
 namespace {
@@ -17,6 +18,10 @@ struct ProgramSlot {
     const char* fragmentFile;
     GLuint name = 0;  ///< Linked on first use.
     GLint viewProjection = -1;
+    GLint eye = -1;
+    GLint fogColor = -1;
+    GLint fogRange = -1;
+    GLint emission = -1;
 };
 
 /// In the order of `Program`.
@@ -32,6 +37,8 @@ bool ready = false;
 glm::ivec2 frameSize{0};
 std::vector<GLuint> meshCopies;  ///< One for each area of meshes, each holding that area and its margin.
 Mat4 viewProjection{1};
+Fog fog;
+Vec3 emission{0};
 int calls = 0;
 
 GLuint compile(GLenum kind, std::string_view file) {
@@ -51,9 +58,11 @@ GLuint compile(GLenum kind, std::string_view file) {
     return shader;
 }
 
-GLuint link(const ProgramSlot& slot) {
+}  // namespace
+
+unsigned detail::linkProgram(std::string_view vertexFile, std::string_view fragmentFile) {
     const GLuint program = glCreateProgram();
-    for (GLuint shader : {compile(GL_VERTEX_SHADER, slot.vertexFile), compile(GL_FRAGMENT_SHADER, slot.fragmentFile)}) {
+    for (GLuint shader : {compile(GL_VERTEX_SHADER, vertexFile), compile(GL_FRAGMENT_SHADER, fragmentFile)}) {
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }
@@ -61,16 +70,22 @@ GLuint link(const ProgramSlot& slot) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
-        fail("shaders/{} does not link with {}", slot.fragmentFile, slot.vertexFile);
+        fail("shaders/{} does not link with {}", fragmentFile, vertexFile);
     }
     return program;
 }
 
+namespace {
+
 const ProgramSlot& use(Program program) {
     ProgramSlot& slot = programs[static_cast<int>(program)];
     if (!slot.name) {
-        slot.name = link(slot);
+        slot.name = detail::linkProgram(slot.vertexFile, slot.fragmentFile);
         slot.viewProjection = glGetUniformLocation(slot.name, "viewProjection");
+        slot.eye = glGetUniformLocation(slot.name, "eye");
+        slot.fogColor = glGetUniformLocation(slot.name, "fogColor");
+        slot.fogRange = glGetUniformLocation(slot.name, "fogRange");
+        slot.emission = glGetUniformLocation(slot.name, "emission");
     }
     glUseProgram(slot.name);
     return slot;
@@ -193,13 +208,30 @@ void setViewProjection(const Mat4& matrix) {
     viewProjection = matrix;
 }
 
+void setFog(const Fog& value) {
+    fog = value;
+}
+
+void setEmission(Vec3 glow) {
+    emission = glow;
+}
+
 void setVertices(std::span<const Vertex> vertices) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
 }
 
 void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
-    glUniformMatrix4fv(use(program).viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const ProgramSlot& slot = use(program);
+    glUniformMatrix4fv(slot.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (slot.fogRange >= 0) {
+        // The fog's start and its reciprocal depth, so that the shader only subtracts and multiplies.
+        const float depth = std::max(fog.end - fog.start, 1e-3f);
+        glUniform3fv(slot.eye, 1, glm::value_ptr(fog.eye));
+        glUniform3fv(slot.fogColor, 1, glm::value_ptr(fog.color));
+        glUniform2f(slot.fogRange, fog.start, 1 / depth);
+        glUniform3fv(slot.emission, 1, glm::value_ptr(emission));
+    }
     setEnabled(GL_BLEND, blend);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
@@ -207,7 +239,7 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
 }
 
 void endFrame(std::span<const Box2> meshAreas) {
-    if (meshAreas.empty()) return;
+    if (meshAreas.empty()) return detail::gatherGlow();
     setDepth(Depth::Ignore);
     setViewProjection(Mat4(1));
     while (meshCopies.size() < meshAreas.size()) meshCopies.push_back(newTexture(false));
@@ -221,6 +253,10 @@ void endFrame(std::span<const Box2> meshAreas) {
         glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
         copies.push_back(copyOut(pixels));
     }
+    // The frame is complete on the device now, and a glow made from it costs little more than the copies.
+    detail::gatherGlow();
+    use(Program::SmoothEdges);
+    setViewProjection(Mat4(1));
     for (std::size_t index = 0; index < areas.size(); ++index) {
         glBindTexture(GL_TEXTURE_2D, meshCopies[index]);
         glUniform2fv(pixelSize, 1, glm::value_ptr(copies[index].pixelSize));
@@ -263,6 +299,23 @@ void letGoOfPastFrames() {
 
 int drawCalls() {
     return calls;
+}
+
+glm::ivec2 detail::frameSize() {
+    return gpu::frameSize;
+}
+
+void detail::drawFullScreen() {
+    const Box2 screen = kWholeScreen;
+    std::vector<Vertex> vertices;
+    for (const Vec2 corner :
+         {screen.min, Vec2(screen.max.x, screen.min.y), Vec2(screen.min.x, screen.max.y), screen.max})
+        vertices.push_back({{corner, 0}, (corner + 1.0f) / 2.0f, ~0u});
+    const std::uint32_t indices[] = {0, 1, 2, 2, 1, 3};
+    setVertices(vertices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    ++calls;
 }
 
 std::string_view deviceName() {

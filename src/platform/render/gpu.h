@@ -12,6 +12,10 @@
 ///
 /// A frame is drawn straight into the window's buffer, whose depth is read only where depth is asked for. Meshes
 /// leave their pixels' alpha below one, which tells the edge smoothing at the frame's end where they are.
+namespace platform {
+class Material;
+}
+
 namespace platform::gpu {
 
 struct Vertex {
@@ -38,10 +42,34 @@ void clearDepth();
 void setDepth(Depth depth);
 
 void setViewProjection(const Mat4& matrix);
+
+/// What the toon program adds to a mesh's light: fog that thickens from `fogStart` to `fogEnd` units away from `eye`.
+struct Fog {
+    Vec3 eye{0};
+    Vec3 color{0};
+    float start = std::numeric_limits<float>::max();
+    float end = std::numeric_limits<float>::max();
+};
+void setFog(const Fog& fog);
+
+/// A glow that the toon program adds to the light of what it draws next, fog aside.
+void setEmission(Vec3 glow);
 void setVertices(std::span<const Vertex> vertices);
 
 /// Draws triangles with the texture that was bound last. Colours are multiplied by their alpha.
 void draw(Program program, bool blend, std::span<const std::uint32_t> indices);
+
+/// Runs what has been drawn so far through assets/shaders/NAME.frag over the whole frame. The shader reads the frame as
+/// `image`, its pixel's size as `pixelSize`, and each of the material's properties as the uniform of the same name: a
+/// colour as a vec4, a texture as a sampler of an image of its own. It should keep the alpha that it reads, which marks
+/// the meshes for the edge smoothing.
+void filterFrame(std::string_view shader, const Material& material);
+
+/// Adds a soft glow around what has a luma above `threshold` (0 to 1), made at an eighth of the frame's size. The glow
+/// is made at the frame's end, where the frame is read anyway, and added in the next: at 60 frames a second a soft glow
+/// a frame late does not show, and making it from the frame in the middle would cost a third of a frame's time. It
+/// is made from the whole frame, interface included.
+void bloom(float threshold, float intensity);
 
 /// Smooths the edges of meshes within `meshAreas` (clip space, -1 to 1), each copied out first.
 void endFrame(std::span<const Box2> meshAreas);

@@ -21,6 +21,7 @@ struct Mesh {
         Vec3 color{1};    ///< As displayed, the material's colour included.
         std::array<std::uint16_t, 4> joints{};
         glm::vec4 weights{1, 0, 0, 0};  ///< They add up to one.
+        float alpha = 1;                ///< Below one, the triangles that touch the vertex are see-through.
     };
 
     /// The triangles of one material, anticlockwise as seen from outside.
@@ -43,6 +44,12 @@ struct Mesh {
     std::vector<Part> parts;
     std::vector<Joint> joints;
     float modelHeight = 1;  ///< Of the whole model at rest, in this mesh's units. The outline's width follows it.
+    bool seeThrough =
+        false;  ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
+
+    /// Works out `outward` and the joints' boxes, once the vertices and joints are in. Throws if a vertex names a
+    /// missing joint.
+    void finish();
 
     /// The mesh of a node, as "model/node"; throws if there is none.
     static const Mesh& named(std::string_view path);

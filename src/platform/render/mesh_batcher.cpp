@@ -1,6 +1,7 @@
 #include "platform/render/mesh_batcher.h"
 
 #include "platform/game.h"
+#include "platform/render/palette.h"
 #include "platform/render/texture.h"
 
 namespace platform {
@@ -11,11 +12,18 @@ constexpr float kOutlineOfModelHeight = 0.014f;
 constexpr float kThinnestOutline = 1.8f / 720;  ///< Of the screen's height.
 constexpr float kThickestOutline = 4.0f / 720;
 
+/// World units: about three pixels at ten units from a camera of 60 degrees at 720 lines, and a pixel at forty, where
+/// the fog has begun.
+constexpr float kStaticOutline = 0.05f;
+
 /// The outline's shell is moved back by this many of its widths, so that it does not show through shallow creases.
 constexpr float kOutlineSetBack = 1.5f;
 
 /// Right, up and forward as the camera sees them: above, to the left and on the viewer's side.
 constexpr Vec3 kTowardsLight{-0.37f, 0.64f, -0.67f};
+
+/// As in toon.frag.
+constexpr Vec3 kShade{0.76f, 0.68f, 0.74f};
 
 /// A facing, on the scale of toon.frag, that is neither in shade nor in the gleam.
 constexpr float kEvenLight = 0.75f;
@@ -33,9 +41,13 @@ float outlineWidth(const MeshRenderer& renderer, const Mat4& toWorld, const View
            clamp(modelHeight * kOutlineOfModelHeight, screenHeight * kThinnestOutline, screenHeight * kThickestOutline);
 }
 
+bool mirrors(const Mat4& matrix) {
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
+
 }  // namespace
 
-Mat4 MeshBatcher::pose(const Mesh::Vertex& vertex) const {
+Mat4 MeshBatcher::jointMatrix(const Mesh::Vertex& vertex) const {
     Mat4 matrix = joints_[vertex.joints[0]];
     if (vertex.weights[0] == 1) return matrix;
     matrix *= vertex.weights[0];
@@ -45,26 +57,15 @@ Mat4 MeshBatcher::pose(const Mesh::Vertex& vertex) const {
     return matrix;
 }
 
-Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View& view) {
+Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* out) {
     const Mesh& mesh = *renderer.mesh;
-    joints_.clear();
-    for (const Mesh::Joint& joint : mesh.joints)
-        joints_.push_back(renderer.jointToWorld(joints_.size()) * joint.inverseBind);
-    const bool mirrored = glm::determinant(glm::mat3(joints_[0])) < 0;
-    const float width = outlineWidth(renderer, joints_[0], view);
-    const Vec3 setBack = view.forward * width * kOutlineSetBack;
-    const Vec3 light = glm::mat3(view.right, view.up, view.forward) * kTowardsLight;
-    const Vec3 tint(color.r, color.g, color.b);
+    const Vec3 tint(look.color.r, look.color.g, look.color.b);
     const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
-
-    // The surface's vertices are followed by those of the outline: a wider shell, of which only the inside shows.
-    const std::uint32_t surface = vertices_.size();
-    const std::uint32_t shell = surface + mesh.vertices.size();
-    vertices_.resize(shell + mesh.vertices.size());
+    const std::size_t count = mesh.vertices.size();
     Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+    for (std::size_t index = 0; index < count; ++index) {
         const Mesh::Vertex& vertex = mesh.vertices[index];
-        const Mat4 matrix = pose(vertex);
+        const Mat4 matrix = jointMatrix(vertex);
         const auto turned = [&](Vec3 direction) {
             const Vec3 scaled = glm::mat3(matrix) * direction;
             return scaled / std::sqrt(glm::dot(scaled, scaled) + 1e-12f);
@@ -72,15 +73,92 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
         const Vec3 position = transformPoint(matrix, vertex.position);
         const Vec3 normal = turned(vertex.normal);
         const Vec3 outward = vertex.outward == vertex.normal ? normal : turned(vertex.outward);
-        const float facing = renderer.lit ? glm::dot(normal, light) / 2 + 0.5f : kEvenLight;
-        const Vec2 uv = renderer.image.uv(Vec2(vertex.uv.x, 1 - vertex.uv.y));
-        vertices_[surface + index] = {position, uv, gpu::packColor(vertex.color * tint, facing)};
-        vertices_[shell + index] = {position + outward * width + setBack, {0, 0}, ink};
+        const float facing = look.lit ? glm::dot(normal, look.light) / 2 + 0.5f : kEvenLight;
+        // Texture coordinates are moved as the scene gives them, from the bottom left.
+        const Vec2 uv = Vec2(vertex.uv.x, 1 - vertex.uv.y) * look.scale + look.offset;
+        out[index] = {position, look.image ? look.image.uv(uv) : Vec2(uv.x, 1 - uv.y),
+                      gpu::packColor(vertex.color * tint, facing)};
+        out[count + index] = {position + outward * width + setBack, {0, 0}, ink};
         box = {glm::min(box.min, position), glm::max(box.max, position)};
     }
+    return box;
+}
 
-    const auto addTriangles = [&](Texture* texture, const Mesh::Part& part, std::uint32_t first, bool reversed) {
-        std::vector<std::uint32_t>& indices = indicesFor(texture ? texture : &white());
+const MeshRenderer::Kept& MeshBatcher::kept(const MeshRenderer& renderer, const Look& look) {
+    MeshRenderer::Kept& kept = renderer.kept_;
+    const Mat4& pose = joints_[0];
+    const Material* material = renderer.drawnMaterial();
+    const unsigned version = material ? material->version() : 0;
+    if (kept.pose == pose && kept.light == look.light && kept.color == look.color && kept.material == material &&
+        kept.materialVersion == version && !kept.vertices.empty()) {
+        return kept;
+    }
+    kept.pose = pose;
+    kept.light = look.light;
+    kept.color = look.color;
+    kept.material = material;
+    kept.materialVersion = version;
+    kept.outlineWidth = renderer.outline * kStaticOutline;
+    kept.mirrored = mirrors(pose);
+    kept.vertices.resize(renderer.mesh->vertices.size() * 2);
+    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data());
+    return kept;
+}
+
+Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View& view) {
+    const Mesh& mesh = *renderer.mesh;
+    joints_.clear();
+    for (const Mesh::Joint& joint : mesh.joints)
+        joints_.push_back(renderer.jointToWorld(joints_.size()) * joint.inverseBind);
+
+    const Palette* palette = Palette::current();
+    Look look{.light = palette ? palette->towardsSun() : glm::mat3(view.right, view.up, view.forward) * kTowardsLight,
+              .color = palette && renderer.lit ? color * palette->tint : color,
+              .image = renderer.image,
+              .lit = renderer.lit};
+    if (const Material* material = renderer.drawnMaterial()) {
+        look.color = look.color * material->color();
+        if (const Image texture = material->mainTexture()) look.image = texture;
+        look.offset = material->mainTextureOffset();
+        look.scale = material->getTextureScale("_MainTex");
+        const Color glow = material->emission();
+        look.emission = Vec3(glow.r, glow.g, glow.b);
+    }
+
+    if (mesh.seeThrough) {
+        const std::size_t first = clearVertices_.size();
+        addSeeThrough(renderer, look, view);
+        Bounds box{clearVertices_[first].position, clearVertices_[first].position};
+        for (std::size_t index = first; index < clearVertices_.size(); ++index) {
+            box = {glm::min(box.min, clearVertices_[index].position),
+                   glm::max(box.max, clearVertices_[index].position)};
+        }
+        return view.footprint(box, Mat4(1));
+    }
+
+    // The surface's vertices are followed by those of the outline: a wider shell, of which only the inside shows.
+    const std::uint32_t surface = vertices_.size();
+    const std::uint32_t shell = surface + mesh.vertices.size();
+    float width = 0;
+    bool mirrored = false;
+    Bounds box;
+    if (renderer.isStatic) {
+        const MeshRenderer::Kept& kept = this->kept(renderer, look);
+        vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
+        width = kept.outlineWidth;
+        mirrored = kept.mirrored;
+        box = kept.box;
+    } else {
+        width = outlineWidth(renderer, joints_[0], view);
+        mirrored = mirrors(joints_[0]);
+        vertices_.resize(shell + mesh.vertices.size());
+        box = pose(renderer, look, width, view.forward * width * kOutlineSetBack, vertices_.data() + surface);
+    }
+
+    Texture* const ownTexture = look.image ? look.image.texture() : nullptr;
+    const auto addTriangles = [&](Texture* texture, Vec3 emission, const Mesh::Part& part, std::uint32_t first,
+                                  bool reversed) {
+        std::vector<std::uint32_t>& indices = indicesFor(texture ? texture : &white(), emission);
         const auto moved = [&](std::uint32_t index) { return first + part.firstVertex + index; };
         indices.resize(indices.size() + part.indices.size());
         if (reversed) {
@@ -90,27 +168,63 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
         }
     };
     for (const Mesh::Part& part : mesh.parts) {
-        addTriangles(renderer.image ? renderer.image.texture() : part.texture, part, surface, mirrored);
-        if (width > 0) addTriangles(nullptr, part, shell, !mirrored);
+        addTriangles(ownTexture ? ownTexture : part.texture, look.emission, part, surface, mirrored);
+        if (width > 0) addTriangles(nullptr, Vec3(0), part, shell, !mirrored);
     }
     const float margin = width * (1 + kOutlineSetBack);
     return view.footprint({box.min - margin, box.max + margin}, Mat4(1));
 }
 
-std::vector<std::uint32_t>& MeshBatcher::indicesFor(Texture* texture) {
-    const auto batch = std::ranges::find(batches_, texture, &Batch::texture);
-    return (batch != batches_.end() ? *batch : batches_.emplace_back(texture)).indices;
+void MeshBatcher::addSeeThrough(const MeshRenderer& renderer, const Look& look, const View& view) {
+    const Mesh& mesh = *renderer.mesh;
+    const auto first = static_cast<std::uint32_t>(clearVertices_.size());
+    const Palette* palette = view.orthographic ? nullptr : Palette::current();
+    const Vec3 fogColor = palette ? Vec3(palette->fogColor.r, palette->fogColor.g, palette->fogColor.b) : Vec3(0);
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        const Mat4 matrix = jointMatrix(vertex);
+        const Vec3 position = transformPoint(matrix, vertex.position);
+        const Vec3 normal = normalized(glm::mat3(matrix) * vertex.normal);
+        const float facing = look.lit ? glm::dot(normal, look.light) / 2 + 0.5f : kEvenLight;
+        const float shade = 1 + 0.1f * glm::smoothstep(0.90f, 0.96f, facing);
+        const Vec3 lit = glm::mix(kShade, Vec3(1), glm::smoothstep(0.53f, 0.59f, facing)) * shade;
+        Vec3 paint = vertex.color * Vec3(look.color.r, look.color.g, look.color.b) * lit + look.emission;
+        if (palette) {
+            const float depth = std::max(palette->fogEnd - palette->fogStart, 1e-3f);
+            paint = glm::mix(paint, fogColor,
+                             clamp01((glm::distance(position, view.position) - palette->fogStart) / depth));
+        }
+        const float alpha = vertex.alpha * look.color.a;
+        clearVertices_.push_back({position, {0, 0}, gpu::packColor(paint * alpha, alpha)});
+    }
+    for (const Mesh::Part& part : mesh.parts) {
+        for (const std::uint32_t index : part.indices) clearIndices_.push_back(first + part.firstVertex + index);
+    }
+}
+
+std::vector<std::uint32_t>& MeshBatcher::indicesFor(Texture* texture, Vec3 emission) {
+    const auto found = std::ranges::find_if(
+        batches_, [&](const Batch& batch) { return batch.texture == texture && batch.emission == emission; });
+    return (found != batches_.end() ? *found : batches_.emplace_back(texture, emission)).indices;
 }
 
 void MeshBatcher::flush() {
     gpu::setVertices(vertices_);
     vertices_.clear();
+    // Those that were not used keep their memory for a frame; a glow that changes every frame would pile them up.
+    std::erase_if(batches_, [](const Batch& batch) { return batch.indices.empty(); });
     for (Batch& batch : batches_) {
-        if (batch.indices.empty()) continue;
         batch.texture->bind();
+        gpu::setEmission(batch.emission);
         gpu::draw(gpu::Program::Toon, false, batch.indices);
         batch.indices.clear();
     }
+    if (clearIndices_.empty()) return;
+    gpu::setDepth(gpu::Depth::Test);
+    gpu::setVertices(clearVertices_);
+    white().bind();
+    gpu::draw(gpu::Program::Tinted, true, clearIndices_);
+    clearVertices_.clear();
+    clearIndices_.clear();
 }
 
 }  // namespace platform

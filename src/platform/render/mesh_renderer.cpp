@@ -8,6 +8,8 @@ void MeshRenderer::describe(Type<MeshRenderer>& type) {
     type.field("bones", &MeshRenderer::bones);
     type.field("outline", &MeshRenderer::outline);
     type.field("lit", &MeshRenderer::lit);
+    type.field("static", &MeshRenderer::isStatic);
+    type.field("material", &MeshRenderer::sharedMaterial_);
 }
 
 const Mat4& MeshRenderer::jointToWorld(std::size_t joint) const {
@@ -23,6 +25,18 @@ Bounds MeshRenderer::localBounds() const {
         all = all ? Bounds{glm::min(all->min, box.min), glm::max(all->max, box.max)} : box;
     }
     return all.value_or(Bounds::around(object().position(), Vec3(0)));
+}
+
+void MeshRenderer::setSharedMaterial(Material* material) {
+    sharedMaterial_ = material;
+    own_.reset();
+}
+
+Material& MeshRenderer::material() {
+    if (!own_) {
+        own_ = std::make_unique<Material>(sharedMaterial_ ? *sharedMaterial_ : Material());
+    }
+    return *own_;
 }
 
 }  // namespace platform

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "platform/render/gpu.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
 
 /// A solid, toon-shaded mesh with a dark outline. Its image, if it has one, replaces the textures of the mesh's
-/// materials.
+/// materials, and so does its material's "_MainTex".
 class MeshRenderer final : public ImageRenderer {
 public:
     static void describe(Type<MeshRenderer>& type);
@@ -19,13 +22,47 @@ public:
     Bounds localBounds() const override;
     const Mat4& toWorld() const override { return kWorldSpace; }
 
+    /// Null for the mesh's own colours and textures.
+    Material* sharedMaterial() const { return sharedMaterial_; }
+    /// Also drops this renderer's own copy.
+    void setSharedMaterial(Material* material);
+
+    /// This renderer's own material: a copy of the shared one (or a plain one) made on first use, which later changes
+    /// of the shared one do not reach. It lives as long as the renderer.
+    Material& material();
+
+    /// What it draws with: its own material, else the shared one, else null.
+    const Material* drawnMaterial() const { return own_ ? own_.get() : sharedMaterial_; }
+
     const Mesh* mesh = nullptr;
     std::vector<Ref<Object>> bones;  ///< For a skinned mesh, one for each joint.
     float outline = 1;               ///< A factor on the outline's width.
     bool lit = true;
+    /// Promises that it neither moves nor poses, so that its lit vertices are worked out once and kept. Its outline
+    /// then has a width in world units that does not follow the camera.
+    bool isStatic = false;
 
 private:
+    friend class MeshBatcher;
+
+    /// The vertices of the surface and then of its outline, as the batcher last worked them out for a static mesh.
+    struct Kept {
+        std::vector<gpu::Vertex> vertices;
+        Mat4 pose{0};
+        Vec3 light{0};
+        Color color;
+        const Material* material = nullptr;
+        unsigned materialVersion = 0;
+        float outlineWidth = 0;
+        bool mirrored = false;
+        Bounds box;
+    };
+
     void draw(Batcher& /*batcher*/) const override {}  ///< Meshes go to the `MeshBatcher` instead.
+
+    Material* sharedMaterial_ = nullptr;
+    std::unique_ptr<Material> own_;
+    mutable Kept kept_;
 };
 
 }  // namespace platform

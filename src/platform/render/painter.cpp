@@ -2,7 +2,10 @@
 
 #include "platform/game.h"
 #include "platform/render/camera.h"
+#include "platform/render/image_filter.h"
 #include "platform/render/occluder.h"
+#include "platform/render/palette.h"
+#include "platform/render/skybox.h"
 #include "platform/render/stage.h"
 
 namespace platform {
@@ -24,6 +27,14 @@ Mat4 depthSpreadOver(const Mat4& viewProjection, float nearest, float farthest) 
     return spread * viewProjection;
 }
 
+/// Only perspective views have air between the camera and what it sees.
+gpu::Fog fogOf(const View& view) {
+    const Palette* palette = Palette::current();
+    if (!palette || view.orthographic) return {};
+    const Color color = palette->fogColor;
+    return {view.position, {color.r, color.g, color.b}, palette->fogStart, palette->fogEnd};
+}
+
 }  // namespace
 
 void Painter::paint(const Stage& stage) {
@@ -38,7 +49,10 @@ void Painter::paint(const Stage& stage) {
     for (const Camera* camera : cameras) {
         const Color background = camera->background;
         if (camera->clear == Camera::Clear::Color) gpu::clearColor({background.r, background.g, background.b});
-        paintView(stage, camera->view());
+        paintView(stage, *camera);
+        for (const Ref<CameraPass>& pass : camera->object().getAll<CameraPass>()) {
+            if (pass->live()) pass->run();
+        }
     }
     gpu::endFrame(meshAreas_);
     stats_.drawCalls = gpu::drawCalls();
@@ -47,10 +61,16 @@ void Painter::paint(const Stage& stage) {
 // The picture is that of drawing the meshes first and testing everything else against them. But the test is dear, so
 // the items that no mesh lies behind are drawn before the meshes, and those that no mesh can hide go untested after
 // them.
-void Painter::paintView(const Stage& stage, const View& view) {
+void Painter::paintView(const Stage& stage, const Camera& camera) {
+    const View view = camera.view();
     collect(stage, view);
     gpu::setViewProjection(view.viewProjection);
     batcher_.beginView(view);
+    if (const Skybox* sky = Skybox::of(camera)) {
+        gpu::setDepth(gpu::Depth::Ignore);
+        sky->draw(batcher_, view.position, camera.far);
+        batcher_.flush();
+    }
 
     const auto mayCoverMesh = [&](const Item& item) {
         return std::ranges::any_of(meshes_, [&](const Footprint& mesh) {
@@ -74,6 +94,7 @@ void Painter::paintView(const Stage& stage, const View& view) {
     for (const Item& item : std::span(firstTested, firstInFront)) tested.include(item.footprint);
     gpu::setViewProjection(depthSpreadOver(view.viewProjection, tested.nearest, tested.farthest));
     gpu::clearDepth();
+    gpu::setFog(fogOf(view));
     meshBatcher_.flush();
     drawItems({firstTested, firstInFront}, gpu::Depth::Test);
     gpu::setViewProjection(view.viewProjection);

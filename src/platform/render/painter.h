@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Camera;
 class Stage;
 
 struct FrameStats {
@@ -31,7 +32,7 @@ private:
         float distance;
     };
 
-    void paintView(const Stage& stage, const View& view);
+    void paintView(const Stage& stage, const Camera& camera);
     void collect(const Stage& stage, const View& view);
     void drawItems(std::span<const Item> items, gpu::Depth depth);
     void addMeshArea(Box2 area);

@@ -10,6 +10,7 @@ void Renderer::describe(Type<Renderer>& type) {
     type.field("sortingLayer", &Renderer::sortingLayer);
     type.field("order", &Renderer::order);
     type.field("additive", &Renderer::additive);
+    type.field("cullDistance", &Renderer::cullDistance);
 }
 
 bool Renderer::isVisible() const {
@@ -20,7 +21,14 @@ bool Renderer::isVisible() const {
 Footprint Renderer::footprint(const View& view) const {
     if (!view.layers.contains(object().layer())) return {};
     const Bounds box = localBounds();
-    return box.min == box.max ? Footprint() : view.footprint(box, toWorld());
+    if (box.min == box.max) return {};
+    const float limit = cullDistance > 0 ? cullDistance : view.cullDistances[object().layer().number()];
+    if (limit > 0) {
+        const Bounds world = box.transformed(toWorld());
+        const Vec3 gap = glm::max(glm::max(world.min - view.position, view.position - world.max), Vec3(0));
+        if (glm::dot(gap, gap) > limit * limit) return {};
+    }
+    return view.footprint(box, toWorld());
 }
 
 void Renderer::onEnable() {

@@ -40,6 +40,8 @@ public:
     int sortingLayer = 0;
     int order = 0;
     bool additive = false;
+    /// Not drawn by a camera farther than this from its bounds; 0 leaves it to the camera's distance for its layer.
+    float cullDistance = 0;
 
 protected:
     // An override calls these too.

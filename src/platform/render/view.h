@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/math/math.h"
 #include "platform/render/box2.h"
 #include "platform/scene/layers.h"
@@ -30,6 +32,8 @@ struct View {
     bool orthographic = true;
     float focalLength = 1;  ///< Pixels that a unit covers: everywhere if orthographic, otherwise at a distance of 1.
     LayerMask layers;
+    /// For each layer, how far from the camera its renderers are drawn; 0 for as far as the camera sees.
+    std::array<float, Layer::kCount> cullDistances{};
 
     float distanceTo(Vec3 point) const { return glm::dot(point - position, forward); }
     float pixelsPerUnit(Vec3 at) const {

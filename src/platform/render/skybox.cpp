@@ -1,0 +1,113 @@
+#include "platform/render/skybox.h"
+
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/render/model.h"
+
+namespace platform {
+namespace {
+
+std::vector<const Skybox*> skies;  ///< Live, oldest first.
+
+/// Rows of the dome, by height from -1 (below) to 1 (above), with the horizon's row at 0.
+constexpr float kDomeRows[] = {-1, -0.4f, -0.1f, 0, 0.08f, 0.25f, 0.5f, 0.8f, 1};
+constexpr int kDomeSegments = 24;
+
+/// Of the camera's far distance: the sky lies within it however the view turns.
+constexpr float kSkyOfFar = 0.5f;
+
+}  // namespace
+
+void Skybox::describe(Type<Skybox>& type) {
+    type.field("model", &Skybox::model);
+    type.field("top", &Skybox::top);
+    type.field("horizon", &Skybox::horizon);
+    type.field("bottom", &Skybox::bottom);
+    type.field("rotation", &Skybox::rotation);
+}
+
+const Skybox* Skybox::of(const Camera& camera) {
+    const Skybox* scene = nullptr;
+    for (const Skybox* sky : skies) {
+        if (&sky->object() == &camera.object()) return sky;
+        if (!sky->object().tryGet<Camera>()) scene = sky;
+    }
+    return camera.clear == Camera::Clear::Color ? scene : nullptr;
+}
+
+void Skybox::onEnable() {
+    skies.push_back(this);
+}
+
+void Skybox::onDisable() {
+    std::erase(skies, this);
+}
+
+void Skybox::buildDome() const {
+    Piece& dome = pieces_.emplace_back();
+    for (const float height : kDomeRows) {
+        const Color color = height < 0 ? lerp(horizon, bottom, -height / 0.4f) : lerp(horizon, top, std::sqrt(height));
+        const float across = std::sqrt(std::max(0.0f, 1 - height * height));
+        for (int step = 0; step <= kDomeSegments; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kDomeSegments;
+            dome.vertices.push_back({{std::sin(angle) * across, height, std::cos(angle) * across}, {0, 0}, color});
+        }
+    }
+    for (std::uint32_t row = 0; row + 1 < std::size(kDomeRows); ++row) {
+        for (std::uint32_t step = 0; step < kDomeSegments; ++step) {
+            const std::uint32_t a = row * (kDomeSegments + 1) + step, b = a + kDomeSegments + 1;
+            for (const std::uint32_t index : {a, b, a + 1, a + 1, b, b + 1}) dome.indices.push_back(index);
+        }
+    }
+}
+
+void Skybox::build() const {
+    pieces_.clear();
+    builtFrom_ = model;
+    built_ = true;
+    if (model.empty()) return buildDome();
+    const Model& sky = Model::named(model);
+    std::vector<Mat4> placed;
+    float reach = 1e-6f;
+    for (const ModelNode& node : sky.nodes) {
+        const Mat4 local =
+            glm::translate(Mat4(1), node.position) * glm::mat4_cast(node.rotation) * glm::scale(Mat4(1), node.scale);
+        placed.push_back(node.parent < 0 ? local : placed[node.parent] * local);
+        if (!node.mesh || node.hidden) continue;
+        for (const Mesh::Part& part : node.mesh->parts) {
+            Piece& piece = pieces_.emplace_back();
+            piece.texture = part.texture;
+            for (std::uint32_t index = 0; index < part.vertexCount; ++index) {
+                const Mesh::Vertex& vertex = node.mesh->vertices[part.firstVertex + index];
+                const Vec3 position = transformPoint(placed.back(), vertex.position);
+                reach = std::max(reach, glm::length(position));
+                piece.vertices.push_back({position,
+                                          {vertex.uv.x, vertex.uv.y},
+                                          {vertex.color.r, vertex.color.g, vertex.color.b, vertex.alpha}});
+            }
+            piece.indices = part.indices;
+        }
+    }
+    for (Piece& piece : pieces_) {
+        for (FlatVertex& vertex : piece.vertices) vertex.position /= reach;
+    }
+}
+
+void Skybox::draw(Batcher& batcher, Vec3 eye, float far) const {
+    if (!built_ || builtFrom_ != model) build();
+    const Mat4 toWorld =
+        glm::translate(Mat4(1), eye) * glm::mat4_cast(fromEuler(rotation)) * glm::scale(Mat4(1), Vec3(far * kSkyOfFar));
+    batcher.beginRenderer(toWorld, kWhite, false, kWholeScreen);
+    for (const Piece& piece : pieces_) {
+        if (piece.texture) {
+            batcher.triangles(*piece.texture, piece.vertices, piece.indices);
+        } else {
+            batcher.triangles(Image(), piece.vertices, piece.indices);
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/batcher.h"
+#include "platform/scene/type.h"
+
+namespace platform {
+
+class Camera;
+
+/// A sky drawn behind everything, centred on the camera so that it never comes nearer. On a camera it is that
+/// camera's; elsewhere it is the scene's, drawn by every camera that clears to its background.
+///
+/// It shows a model of assets/models, painted in its vertex colours and textures and seen from inside, or, without
+/// one, a dome that fades from `horizon` to `top` above and to `bottom` below.
+class Skybox final : public Component {
+public:
+    static void describe(Type<Skybox>& type);
+
+    /// What this camera shows behind its view, or null.
+    static const Skybox* of(const Camera& camera);
+
+    /// Into a view whose camera is at `eye`, beyond everything that its camera draws.
+    void draw(Batcher& batcher, Vec3 eye, float far) const;
+
+    std::string model;
+    Color top = Color::fromBytes(66, 156, 230);
+    Color horizon = Color::fromBytes(200, 236, 250);
+    Color bottom = Color::fromBytes(120, 190, 225);
+    Vec3 rotation{0};  ///< Euler angles, degrees.
+
+private:
+    struct Piece {
+        Texture* texture = nullptr;
+        std::vector<FlatVertex> vertices;  ///< Within a sphere of radius 1.
+        std::vector<std::uint32_t> indices;
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+    void build() const;
+    void buildDome() const;
+
+    mutable std::vector<Piece> pieces_;
+    mutable std::string builtFrom_;
+    mutable bool built_ = false;
+};
+
+}  // namespace platform
