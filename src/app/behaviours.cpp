@@ -37,6 +37,8 @@
 #include "level/time/timed_chest.h"
 #include "level/time/web_date.h"
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/bounce.h"
+#include "physics_hero/actions/charge_dash.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/jump.h"
 #include "physics_hero/actions/regular.h"
@@ -108,7 +110,7 @@ void addRunner(platform::Registry& registry) {
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
-    registry.add<HomingAttackControl>();
+    registry.add<Action03_ChargeDash, Action06_Bounce, HomingAttackControl>();
 }
 
 }  // namespace

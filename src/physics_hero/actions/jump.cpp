@@ -1,6 +1,7 @@
 #include "physics_hero/actions/jump.h"
 
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/motor/player_motor.h"
 
@@ -48,6 +49,7 @@ void Action01_Jump::onFixedUpdate() {
 
     if (motor.Grounded && Counter > SlopedJumpDuration) {
         Actions->ChangeAction(kRegular);
+        if (auto* bounce = Actions->actionAs<Action06_Bounce>(kBounce)) bounce->BounceCount = 0;
         if (ChargeDashBall) ChargeDashBall->setEnabled(false);
     }
 }
@@ -65,8 +67,15 @@ void Action01_Jump::onUpdate() {
                      deltaTime() * skinRotationSpeed);
 
     if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
+    auto* bounce = Actions->actionAs<Action06_Bounce>(kBounce);
+    if (bounce) bounce->BounceAvailable = true;
     // The jump does not ask whether the hero may dash while falling.
     if (Counter > kAirActionDelay && jumpPressed()) startHomingOrAirDash(*Actions, true);
+    if ((controls().pressed(Control::X) || controls().pressed(Control::CtrlButton)) && bounce &&
+        bounce->BounceAvailable) {
+        Actions->ChangeAction(kBounce);
+        bounce->InitialEvents();
+    }
 }
 
 }  // namespace roller

@@ -1,6 +1,7 @@
 #include "physics_hero/actions/regular.h"
 
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/motor/player_motor.h"
 
@@ -121,6 +122,7 @@ void Action00_Regular::onFixedUpdate() {
 
     if (motor.Grounded) {
         if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
+        if (auto* bounce = Actions->actionAs<Action06_Bounce>(kBounce)) bounce->BounceCount = 0;
     }
 }
 

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "hero_stage.h"
+#include "physics_hero/actions/bounce.h"
+#include "physics_hero/actions/charge_dash.h"
+
+using namespace platform;
+using namespace roller;
+
+namespace {
+
+TEST(ChargeDash, LaunchesAlongTheCameraWithItsChargeAsSpeedOrNotAtAllWhenShort) {
+    const struct {
+        int heldFrames;
+        float speed;  ///< Just after the release.
+        float tolerance;
+    } charges[] = {
+        {20, 0, 0.01f},   // 17 steps of 0.3: short of the least charge of 10.
+        {120, 30, 1.5f},  // 100 steps.
+        {420, 45, 0.5f},  // Charged full at 100, and then held to the motor's cap.
+    };
+    for (const auto& each : charges) {
+        isolated([&] {
+            HeroStage stage;
+            stage.frames(3);
+            HeroStage::key(Key::K, true);
+            ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kChargeDash; }, 5));
+            stage.frames(each.heldFrames);
+            EXPECT_LT(glm::length(HeroStage::velocity()), 0.01f);  // Held still while charging.
+            HeroStage::key(Key::K, false);
+            ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kRegular; }, 5));
+            stage.frames(2);
+            const Vec3 launched = HeroStage::velocity();
+            EXPECT_NEAR(glm::length(launched), each.speed, each.tolerance) << each.heldFrames;
+            if (each.speed > 0) {
+                EXPECT_GT(launched.x, glm::length(launched) * 0.99f) << each.heldFrames;  // The camera looks along +x.
+                EXPECT_TRUE(HeroStage::motor().isRolling);
+            }
+        });
+    }
+}
+
+TEST(Bounce, EachBounceInARowRisesHigherUntilTheLastSpeedRepeats) {
+    HeroStage stage;
+    stage.frames(3);
+    Action06_Bounce& bounce = HeroStage::hero().get<Action06_Bounce>();
+    HeroStage::key(Key::Space, true);
+    stage.frames(10);
+    HeroStage::key(Key::Space, false);
+    std::vector<float> bounces;
+    for (int each = 0; each < 4; ++each) {
+        // Down from the air, whether from the jump or from the bounce before.
+        ASSERT_TRUE(stage.framesUntil([] { return !HeroStage::motor().Grounded; }, 60));
+        stage.frames(6);
+        HeroStage::key(Key::L, true);
+        ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kBounce; }, 5)) << each;
+        HeroStage::key(Key::L, false);
+        EXPECT_LT(HeroStage::velocity().y, -bounce.DropSpeed * 0.9f);
+        ASSERT_TRUE(stage.framesUntil([&] { return bounce.HasBounced; }, 120)) << each;
+        bounces.push_back(bounce.CurrentBounceAmount);
+        ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kRegular; }, 30)) << each;
+    }
+    EXPECT_THAT(bounces, testing::ElementsAre(14, 17, 20, 20));
+    // Standing on the ground starts the row again.
+    ASSERT_TRUE(stage.framesUntil([] { return HeroStage::motor().Grounded; }, 300));
+    stage.frames(3);
+    EXPECT_EQ(bounce.BounceCount, 0);
+}
+
+}  // namespace
