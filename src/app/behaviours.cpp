@@ -41,6 +41,7 @@
 #include "physics_hero/actions/charge_dash.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/jump.h"
+#include "physics_hero/actions/line_dash.h"
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/motor/player_motor.h"
@@ -110,7 +111,7 @@ void addRunner(platform::Registry& registry) {
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
-    registry.add<Action03_ChargeDash, Action06_Bounce, HomingAttackControl>();
+    registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, HomingAttackControl, LineDashControl>();
 }
 
 }  // namespace

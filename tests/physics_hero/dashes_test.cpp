@@ -3,6 +3,7 @@
 #include "hero_stage.h"
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/charge_dash.h"
+#include "physics_hero/actions/line_dash.h"
 
 using namespace platform;
 using namespace roller;
@@ -65,6 +66,39 @@ TEST(Bounce, EachBounceInARowRisesHigherUntilTheLastSpeedRepeats) {
     ASSERT_TRUE(stage.framesUntil([] { return HeroStage::motor().Grounded; }, 300));
     stage.frames(3);
     EXPECT_EQ(bounce.BounceCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LineDash, FliesFromRingToRingAndLeavesTheChainAtItsEndingSpeed) {
+    HeroStage stage(R"(<repeat with="x, y" in="6, 1.5; 12, 2.5; 18, 3.5">
+                         <object name="Ring {index}" tag="Ring" position="{x} {y} 0"/>
+                       </repeat>)");
+    stage.frames(3);
+    std::vector<Object*> rings = findAllTagged("Ring");
+    ASSERT_EQ(rings.size(), 3u);
+    HeroStage::key(Key::I, true);
+    ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kLineDash; }, 5));
+    HeroStage::key(Key::I, false);
+    // Each ring is picked up as the hero reaches it, which here only switches it off.
+    size_t collected = 0;
+    for (int frame = 0; frame < 120 && HeroStage::actions().Action == kLineDash; ++frame) {
+        stage.frames();
+        for (Object* ring : rings) {
+            if (ring->active() && glm::distance(ring->position(), HeroStage::hero().position()) < 1) {
+                ring->setActive(false);
+                ++collected;
+            }
+        }
+    }
+    EXPECT_EQ(collected, 3u);
+    EXPECT_EQ(HeroStage::actions().Action, kRegular);
+    const Action07_LineDash& dash = HeroStage::hero().get<Action07_LineDash>();
+    EXPECT_NEAR(glm::length(HeroStage::velocity()), dash.MinimumEndingSpeed * dash.EndingSpeedFactor, 1.5f);
+    EXPECT_GT(HeroStage::velocity().x, 0);
+    EXPECT_TRUE(HeroStage::moveInput().LockInput);
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash) {
     return started;
 }
 
+void startLineDashOnY(ActionManager& actions) {
+    const Ref<LineDashControl> finder = actions.object().tryGet<LineDashControl>();
+    const Ref<HeroAction> dash = actions.action(kLineDash);
+    if (!controls().pressed(Control::Y) || !finder || !finder->HasTarget || !dash) return;
+    actions.ChangeAction(kLineDash);
+    dash->InitialEvents();
+}
+
 bool jumpPressed() {
     return controls().pressed(Control::A) || controls().pressed(Control::Jump);
 }

@@ -41,6 +41,9 @@ class ActionManager;
 /// landing dash, if the homing attack is available on both sides. Tells whether it started either.
 bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash);
 
+/// Starts the line dash when "Y" went down and the line-dash finder has a ring.
+void startLineDashOnY(ActionManager& actions);
+
 /// Whether jump went down this frame: the pad's "A" or the on-screen "Jump", which the keys feed too.
 bool jumpPressed();
 bool jumpHeld();

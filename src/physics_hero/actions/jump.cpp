@@ -76,6 +76,7 @@ void Action01_Jump::onUpdate() {
         Actions->ChangeAction(kBounce);
         bounce->InitialEvents();
     }
+    startLineDashOnY(*Actions);
 }
 
 }  // namespace roller

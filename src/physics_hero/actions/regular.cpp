@@ -74,6 +74,7 @@ void Action00_Regular::onUpdate() {
 
     const bool bounce = controls().pressed(Control::X) || controls().pressed(Control::CtrlButton);
     if (!Player->Grounded && bounce) start(kBounce);
+    startLineDashOnY(*Actions);
 }
 
 void Action00_Regular::turnModel() {

@@ -81,4 +81,26 @@ void HomingAttackControl::onFixedUpdate() {
     }
 }
 
+void LineDashControl::describe(Type<LineDashControl>& type) {
+    TargetFinder::describe(type);
+    type.operation("UpdateHomingTargets", &LineDashControl::UpdateHomingTargets);
+}
+
+void LineDashControl::onStart() {
+    UpdateHomingTargets();
+    TgtDebug = Targets;
+    if (Icon) Icon->setParent({});
+}
+
+void LineDashControl::onLateUpdate() {
+    if (firstime) return;
+    firstime = true;
+    UpdateHomingTargets();
+}
+
+void LineDashControl::onFixedUpdate() {
+    UpdateHomingTargets();
+    TargetObject = GetClosestTarget(Targets, TargetSearchDistance);
+}
+
 }  // namespace roller

@@ -58,4 +58,23 @@ private:
     void onFixedUpdate() override;
 };
 
+/// Finds the next ring of a line dash among the objects tagged "Ring".
+class LineDashControl : public TargetFinder {
+public:
+    static void describe(Type<LineDashControl>& type);
+
+    /// Takes the candidates anew; the ring spawner calls it.
+    void UpdateHomingTargets() { Targets = tagged(kTag); }
+
+    static inline Ref<Object> TargetObject;
+    std::vector<Ref<Object>> Targets;
+
+    static constexpr std::string_view kTag = "Ring";
+
+private:
+    void onStart() override;
+    void onLateUpdate() override;
+    void onFixedUpdate() override;
+};
+
 }  // namespace roller
