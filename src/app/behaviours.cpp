@@ -41,6 +41,7 @@
 #include "physics_hero/actions/charge_dash.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/jump.h"
+#include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/actions/line_dash.h"
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/input/player_move_input.h"
@@ -111,7 +112,8 @@ void addRunner(platform::Registry& registry) {
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
-    registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, HomingAttackControl, LineDashControl>();
+    registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
+    registry.add<HomingAttackControl, LineDashControl>();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "hero_stage.h"
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/charge_dash.h"
+#include "physics_hero/actions/homing.h"
+#include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/actions/line_dash.h"
 
 using namespace platform;
@@ -99,6 +101,53 @@ TEST(LineDash, FliesFromRingToRingAndLeavesTheChainAtItsEndingSpeed) {
     EXPECT_NEAR(glm::length(HeroStage::velocity()), dash.MinimumEndingSpeed * dash.EndingSpeedFactor, 1.5f);
     EXPECT_GT(HeroStage::velocity().x, 0);
     EXPECT_TRUE(HeroStage::moveInput().LockInput);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LandingDash, TakesThePlaceOfTheAirDashAndLaunchesOnLandingWhileJumpIsHeld) {
+    const struct {
+        std::string prefab;
+        bool letGoBeforeLanding;
+        int action;  ///< Started by jump in the air.
+        bool launches;
+    } heroes[] = {
+        {"roller/hero", false, kHoming, false},
+        {"roller/hero_landing_dash", true, kLandingDash, false},
+        {"roller/hero_landing_dash", false, kLandingDash, true},
+    };
+    for (const auto& hero : heroes) {
+        isolated([&] {
+            // Falling from high enough for a full charge, and moving along the road.
+            HeroStage stage({}, {0, 16, 0}, hero.prefab);
+            stage.frames(3);
+            HeroStage::velocity() = {12, 0, 0};
+            stage.frames(3);
+            HeroStage::key(Key::Space, true);  // Pressed in the air, and held.
+            ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action != kRegular; }, 10)) << hero.prefab;
+            EXPECT_EQ(HeroStage::actions().Action, hero.action) << hero.prefab;
+            if (hero.action == kHoming) {
+                EXPECT_TRUE(HeroStage::hero().get<Action02_Homing>().IsAirDash);
+                return;
+            }
+            if (hero.letGoBeforeLanding) {
+                stage.frames(2);
+                HeroStage::key(Key::Space, false);
+            }
+            ASSERT_TRUE(stage.framesUntil([] { return HeroStage::motor().Grounded; }, 200));
+            stage.frames(3);
+            EXPECT_EQ(HeroStage::actions().Action, kRegular);
+            EXPECT_EQ(HeroStage::motor().isRolling, hero.launches) << hero.letGoBeforeLanding;
+            if (hero.launches) {
+                // Along the run, at the charge of a fall of about 0.9 s.
+                EXPECT_GT(HeroStage::velocity().x, 8);
+                EXPECT_NEAR(HeroStage::velocity().z, 0, 0.5f);
+            }
+            HeroStage::key(Key::Space, false);
+        });
+    }
 }
 
 }  // namespace

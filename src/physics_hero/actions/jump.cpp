@@ -3,7 +3,9 @@
 #include "physics_hero/actions/action_manager.h"
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
+#include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/targets/target_finder.h"
 
 namespace roller {
 
@@ -77,6 +79,16 @@ void Action01_Jump::onUpdate() {
         bounce->InitialEvents();
     }
     startLineDashOnY(*Actions);
+
+    if (auto* landingDash = Actions->actionAs<Action08_LandingDash>(kLandingDash)) {
+        landingDash->LandingDashAvailable = true;
+        const Ref<HomingAttackControl> finder = object().tryGet<HomingAttackControl>();
+        if (Counter > kAirActionDelay && jumpPressed() && landingDash->LandingDashAvailable &&
+            !(finder && finder->HasTarget)) {
+            Actions->ChangeAction(kLandingDash);
+            landingDash->InitialEvents();
+        }
+    }
 }
 
 }  // namespace roller

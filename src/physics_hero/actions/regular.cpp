@@ -3,7 +3,9 @@
 #include "physics_hero/actions/action_manager.h"
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
+#include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/targets/target_finder.h"
 
 namespace roller {
 
@@ -74,6 +76,18 @@ void Action00_Regular::onUpdate() {
 
     const bool bounce = controls().pressed(Control::X) || controls().pressed(Control::CtrlButton);
     if (!Player->Grounded && bounce) start(kBounce);
+
+    if (auto* landingDash = Actions->actionAs<Action08_LandingDash>(kLandingDash)) {
+        const Ref<HomingAttackControl> finder = object().tryGet<HomingAttackControl>();
+        if (!Player->Grounded && jumpPressed() && !(finder && finder->HasTarget)) {
+            landingDash->LandingDashAvailable = false;
+            Actions->ChangeAction(kLandingDash);
+            landingDash->InitialEvents();
+        }
+        if (Player->Grounded && landingDash->DropEffect && landingDash->DropEffect->isPlaying()) {
+            landingDash->DropEffect->stop();
+        }
+    }
     startLineDashOnY(*Actions);
 }
 
