@@ -44,6 +44,8 @@
 #include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/actions/line_dash.h"
 #include "physics_hero/actions/regular.h"
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/targets/target_finder.h"
@@ -113,7 +115,7 @@ void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
     registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
-    registry.add<HomingAttackControl, LineDashControl>();
+    registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "physics_hero/actions/charge_dash.h"
 
 #include "physics_hero/actions/regular.h"
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -16,6 +18,7 @@ void Action03_ChargeDash::describe(Type<Action03_ChargeDash>& type) {
     type.field("MaximunCharge", &Action03_ChargeDash::MaximunCharge);
     type.field("ChargeDashStillForce", &Action03_ChargeDash::ChargeDashStillForce);
     type.field("BallAnimationSpeedMultiplier", &Action03_ChargeDash::BallAnimationSpeedMultiplier);
+    type.field("ReleaseShakeAmmount", &Action03_ChargeDash::ReleaseShakeAmmount);
 }
 
 void Action03_ChargeDash::onCreate() {
@@ -25,6 +28,7 @@ void Action03_ChargeDash::onCreate() {
 
 void Action03_ChargeDash::onFixedUpdate() {
     charge += ChargeDashChargingSpeed;
+    if (BraskCamera* camera = CameraControl::of(object())) camera->FollowDirection(3, 14, 0, 0);
     Body3D& body = *Player->p_rigidbody;
     body.velocity = divideSafely(body.velocity, ChargeDashStillForce);
     if (!controls().held(Control::B) && !controls().held(Control::StrikeButton)) Release();
@@ -34,6 +38,7 @@ void Action03_ChargeDash::onFixedUpdate() {
 }
 
 void Action03_ChargeDash::Release() {
+    BraskCamera::Shakeforce = ReleaseShakeAmmount * charge / 100;
     if (charge >= MinimunCharge) {
         Player->isRolling = true;
         Player->p_rigidbody->velocity = PlayerSkinTransform->rotation() * kForward * charge;

@@ -28,6 +28,7 @@ public:
     float MaximunCharge = 100;
     float ChargeDashStillForce = 20;  ///< Divides the velocity in every step of the charge.
     float BallAnimationSpeedMultiplier = 0;
+    float ReleaseShakeAmmount = 0;  ///< The camera's shake at a full charge.
 
     Ref<PlayerMotor> Player;
     Ref<ActionManager> Actions;

@@ -14,6 +14,7 @@ struct HeroModel {
     Ref<Animator> animator;
     std::vector<Ref<Renderer>> body;
     Ref<Renderer> ball;
+    Ref<Object> transform;  ///< The model's own object, where it is not the animator's.
 
     void set(std::string_view parameter, float value) const {
         if (animator) animator->setFloat(parameter, value);
@@ -29,7 +30,10 @@ struct HeroModel {
     void showBall(bool ball) const;
 
     /// The object that turns to face the run, if any.
-    Object* skin() const { return animator ? &animator->object() : nullptr; }
+    Object* skin() const {
+        if (transform) return transform.get();
+        return animator ? &animator->object() : nullptr;
+    }
 
     /// Turns the model towards `target` by `share` of the way.
     void turnTowards(Quat target, float share) const;

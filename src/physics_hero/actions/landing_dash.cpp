@@ -1,5 +1,6 @@
 #include "physics_hero/actions/landing_dash.h"
 
+#include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -12,6 +13,7 @@ void Action08_LandingDash::describe(Type<Action08_LandingDash>& type) {
     type.field("ChargeDashChargingSpeed", &Action08_LandingDash::ChargeDashChargingSpeed);
     type.field("MinimunCharge", &Action08_LandingDash::MinimunCharge);
     type.field("MaximunCharge", &Action08_LandingDash::MaximunCharge);
+    type.field("ReleaseShakeAmmount", &Action08_LandingDash::ReleaseShakeAmmount);
 }
 
 void Action08_LandingDash::onCreate() {
@@ -47,6 +49,7 @@ void Action08_LandingDash::Release() {
     if (glm::length(forward) < 0.1f) forward = PlayerSkinTransform->rotation() * kForward;
     CharRot = lookRotation(forward, up);
     turnSkin(forward);
+    BraskCamera::Shakeforce = ReleaseShakeAmmount * charge / 100;
     if (charge >= MinimunCharge) {
         Player->isRolling = true;
         Player->p_rigidbody->velocity = PlayerSkinTransform->rotation() * kForward * charge;

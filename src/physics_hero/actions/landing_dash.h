@@ -25,6 +25,7 @@ public:
     float ChargeDashChargingSpeed = 0.3f;
     float MinimunCharge = 10;
     float MaximunCharge = 100;
+    float ReleaseShakeAmmount = 0;
 
     Ref<PlayerMotor> Player;
     Ref<ActionManager> Actions;

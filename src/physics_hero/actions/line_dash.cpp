@@ -1,5 +1,7 @@
 #include "physics_hero/actions/line_dash.h"
 
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/targets/target_finder.h"
@@ -34,13 +36,16 @@ void Action07_LineDash::onFixedUpdate() {
     Body3D& body = *Player->p_rigidbody;
     // The finder has already searched in this step, so a ring picked up in the last one is no longer offered.
     const LineDashControl& finder = object().get<LineDashControl>();
+    BraskCamera* camera = CameraControl::of(object());
     if (finder.HasTarget) {
         Target = LineDashControl::TargetObject;
         direction = Target->position() - object().position();
         body.velocity = normalized(direction) * DashSpeed;
+        if (camera) camera->FollowDirection(2, 14, 0, 0);
         return;
     }
     body.velocity = normalized(direction) * std::max(MinimumEndingSpeed, InitialVelocityMagnitude) * EndingSpeedFactor;
+    if (camera) camera->SetCamera(normalized(direction), kExitLook, kExitLookHeight, kExitLookSpeed, kExitLookLag);
     if (HomingTrailContainer) {
         const std::vector<Object*> trail = HomingTrailContainer->children();
         for (auto each = trail.rbegin(); each != trail.rend(); ++each) (*each)->destroy();

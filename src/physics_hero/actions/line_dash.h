@@ -32,6 +32,11 @@ public:
 
     /// Frames for which the stick is locked after the dash.
     static constexpr float kExitLock = 10;
+    // The camera's look along the way out.
+    static constexpr float kExitLook = 2.5f;  ///< Seconds.
+    static constexpr float kExitLookHeight = 20;
+    static constexpr float kExitLookSpeed = 5;
+    static constexpr float kExitLookLag = 10;
 
 private:
     void onCreate() override;

@@ -4,6 +4,8 @@
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/landing_dash.h"
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/targets/target_finder.h"
 
@@ -13,6 +15,7 @@ void Action00_Regular::describe(Type<Action00_Regular>& type) {
     type.field("CharacterAnimator", &Action00_Regular::CharacterAnimator);
     type.field("PlayerSkin", &Action00_Regular::PlayerSkin);
     type.field("ChargeDashBall", &Action00_Regular::ChargeDashBall);
+    type.field("PlayerSkinTransform", &Action00_Regular::PlayerSkinTransform);
     type.field("skinRotationSpeed", &Action00_Regular::skinRotationSpeed);
     type.field("MaximumSpeed", &Action00_Regular::MaximumSpeed);
     type.field("MaximumSlope", &Action00_Regular::MaximumSlope);
@@ -56,6 +59,13 @@ void Action00_Regular::onUpdate() {
     hero.setBool("Grounded", Player->Grounded);
     hero.set("NormalSpeed", SkiddingStartPoint + Player->b_normalSpeed);
 
+    if (controls().held(Control::RightStickIn)) {
+        if (BraskCamera* camera = CameraControl::of(object())) {
+            camera->FollowDirection(6, 14, 0, 0);
+            camera->FollowDirection(15, 6);
+        }
+    }
+
     if (controls().held(Control::B) || controls().held(Control::StrikeButton)) {
         if (Player->Grounded && Player->GroundNormal.y > MaximumSlope && speed * speed < MaximumSpeed) {
             start(kChargeDash);
@@ -94,7 +104,6 @@ void Action00_Regular::onUpdate() {
 void Action00_Regular::turnModel() {
     Object* skin = model().skin();
     if (!skin) return;
-    skin->setParent({});
     const Vec3 velocity = Player->p_rigidbody->velocity;
     const Vec3 up = Player->object().rotation() * kUp;
     Quat target;

@@ -21,11 +21,12 @@ public:
     Ref<Animator> CharacterAnimator;
     std::vector<Ref<Renderer>> PlayerSkin;
     Ref<Renderer> ChargeDashBall;
-    float skinRotationSpeed = 0;   ///< Share of the turn per second.
-    float MaximumSpeed = 0;        ///< Squared speed below which the charge dash may start.
-    float MaximumSlope = 0;        ///< The ground normal's y above which it may start.
-    float SkiddingStartPoint = 0;  ///< Speed against the input at which the skid begins.
-    float SkiddingIntensity = 0;   ///< Along the motion per step; a scene gives a negative one, a brake.
+    Ref<Object> PlayerSkinTransform;  ///< The model, where it is not the animator's object.
+    float skinRotationSpeed = 0;      ///< Share of the turn per second.
+    float MaximumSpeed = 0;           ///< Squared speed below which the charge dash may start.
+    float MaximumSlope = 0;           ///< The ground normal's y above which it may start.
+    float SkiddingStartPoint = 0;     ///< Speed against the input at which the skid begins.
+    float SkiddingIntensity = 0;      ///< Along the motion per step; a scene gives a negative one, a brake.
     bool CanDashDuringFall = false;
 
     Ref<PlayerMotor> Player;
@@ -44,7 +45,7 @@ private:
     void onUpdate() override;
     void onFixedUpdate() override;
 
-    HeroModel model() const { return {CharacterAnimator, PlayerSkin, ChargeDashBall}; }
+    HeroModel model() const { return {CharacterAnimator, PlayerSkin, ChargeDashBall, PlayerSkinTransform}; }
     /// Switches to action `n` and begins it, if the hero has it.
     void start(int n);
     void turnModel();

@@ -1,6 +1,8 @@
 #include "physics_hero/input/player_move_input.h"
 
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -60,6 +62,9 @@ void PlayerMoveInput::lockStep() {
     move = Vec3(0);
     Player->MoveDecell = 1;
     Player->b_normalSpeed = 0;
+    if (LockCam) {
+        if (BraskCamera* camera = CameraControl::of(object())) camera->FollowDirection(3, 14, -10, 0);
+    }
     if (Actions->Action != kRegular) {
         LockedCounter = LockedTime;
     } else if (LockedCounter > LockedTime) {
