@@ -28,18 +28,14 @@ void Action04_Hurt::InitialEvents() {
 
 void Action04_Hurt::onFixedUpdate() {
     ++counter;
-    if (counter > kRecoverySteps && Player->Grounded && !isDead()) {
+    if (counter > kRecoverySteps && Player->Grounded) {
         Actions->ChangeAction(kRegular);
         counter = 0;
     }
 }
 
 void Action04_Hurt::onUpdate() {
-    const HeroModel hero{CharacterAnimator, {}, {}};
-    hero.setInt("Action", 4);
-    if (!isDead()) return;
-    deadCounter += deltaTime();
-    if (deadCounter > kLieDownTime && Player->Grounded) hero.setBool("Dead", true);
+    HeroModel{CharacterAnimator, {}, {}}.setInt("Action", 4);
 }
 
 }  // namespace roller
