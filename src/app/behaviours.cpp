@@ -54,6 +54,21 @@
 #include "level/time/time_away.h"
 #include "level/time/timed_chest.h"
 #include "level/time/web_date.h"
+#include "physics_hero/actions/action_manager.h"
+#include "physics_hero/actions/bounce.h"
+#include "physics_hero/actions/charge_dash.h"
+#include "physics_hero/actions/homing.h"
+#include "physics_hero/actions/hurt.h"
+#include "physics_hero/actions/jump.h"
+#include "physics_hero/actions/landing_dash.h"
+#include "physics_hero/actions/line_dash.h"
+#include "physics_hero/actions/regular.h"
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/input/player_move_input.h"
+#include "physics_hero/motor/player_motor.h"
+#include "physics_hero/rails/rail.h"
+#include "physics_hero/targets/target_finder.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/assembly/recycler.h"
 #include "runner/cameras/follow_camera.h"
@@ -124,6 +139,14 @@ void addKelvane(platform::Registry& registry) {
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
 }
 
+void addRoller(platform::Registry& registry) {
+    using namespace roller;
+    registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
+    registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
+    registry.add<Action04_Hurt, Action05_Rail, Rail_Interaction, Rail>();
+    registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -133,6 +156,7 @@ platform::Registry behaviours() {
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
 }

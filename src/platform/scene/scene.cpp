@@ -43,6 +43,12 @@ Ref<Object> tryFindTagged(std::string_view tag) {
     return found == tagged.end() ? nullptr : *found;
 }
 
+std::vector<Object*> findAllTagged(std::string_view tag) {
+    std::vector<Object*> found;
+    std::ranges::copy_if(world().byTag[tag], std::back_inserter(found), &Object::active);
+    return found;
+}
+
 std::vector<Object*> allObjects() {
     std::vector<Object*> objects;
     for (const auto& object : world().objects()) {

@@ -20,6 +20,8 @@ std::vector<Object*> findAll(std::string_view path);
 /// The oldest active object with that tag.
 Object& findTagged(std::string_view tag);
 Ref<Object> tryFindTagged(std::string_view tag);
+/// Every active object with that tag, oldest first.
+std::vector<Object*> findAllTagged(std::string_view tag);
 
 /// Every object, active or not, oldest first.
 std::vector<Object*> allObjects();
