@@ -25,6 +25,7 @@
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
 #include "kelvane/core/listeners/player_animation.h"
+#include "kelvane/core/listeners/player_effects.h"
 #include "kelvane/core/listeners/player_sound.h"
 #include "kelvane/core/listeners/player_voice.h"
 #include "kelvane/core/loading_kelv.h"
@@ -140,7 +141,7 @@ void addKelvane(platform::Registry& registry) {
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
-    registry.add<PlayerAnimation, PlayerSound, PlayerVoice>();
+    registry.add<PlayerAnimation, PlayerEffects, PlayerSound, PlayerVoice>();
 }
 
 void addRoller(platform::Registry& registry) {
