@@ -24,6 +24,10 @@
 #include "kelvane/core/hero/lost_ring.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
+#include "kelvane/core/listeners/player_animation.h"
+#include "kelvane/core/listeners/player_effects.h"
+#include "kelvane/core/listeners/player_sound.h"
+#include "kelvane/core/listeners/player_voice.h"
 #include "kelvane/core/loading_kelv.h"
 #include "kelvane/core/main_component.h"
 #include "kelvane/core/main_menu.h"
@@ -137,6 +141,7 @@ void addKelvane(platform::Registry& registry) {
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
+    registry.add<PlayerAnimation, PlayerEffects, PlayerSound, PlayerVoice>();
 }
 
 void addRoller(platform::Registry& registry) {
