@@ -1,0 +1,122 @@
+#include "physics_hero/interaction/objects_interaction.h"
+
+#include "level/manager/level_manager.h"
+#include "level/missions/mission_manager.h"
+#include "physics_hero/actions/homing.h"
+#include "physics_hero/actions/landing_dash.h"
+#include "physics_hero/actions/regular.h"
+#include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/speed_pad_data.h"
+#include "physics_hero/interaction/spring_proprieties.h"
+#include "physics_hero/motor/player_motor.h"
+
+namespace roller {
+
+void Objects_Interaction::describe(Type<Objects_Interaction>& type) {
+    type.field("Cam", &Objects_Interaction::Cam);
+    type.field("RingCollectParticle", &Objects_Interaction::RingCollectParticle);
+    type.field("HomingBouncingPower", &Objects_Interaction::HomingBouncingPower);
+}
+
+void Objects_Interaction::onCreate() {
+    Player = object().get<PlayerMotor>();
+    Actions = object().get<ActionManager>();
+    Inp = object().get<PlayerMoveInput>();
+}
+
+void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
+    Object& touched = other.object();
+    const std::string& tag = touched.tag();
+    if (tag == "SpeedPad") speedPad(touched);
+    if (tag == "Ring") ring(touched);
+    if (tag == "Spring") spring_(touched, false);
+    if (tag == "Bumper") spring_(touched, true);
+    if (tag == "CancelHoming") cancelHoming();
+}
+
+void Objects_Interaction::speedPad(Object& pad) {
+    stopLandingDash();
+    const Ref<SpeedPadData> data = pad.tryGet<SpeedPadData>();
+    if (!data) return;
+    Body3D& body = *Player->p_rigidbody;
+    const Vec3 forward = pad.rotation() * kForward;
+    object().setRotation(kNoRotation);
+    if (data->LockToDirection) body.velocity = Vec3(0);
+    Player->AddVelocity(forward * data->Speed);
+    if (data->Snap) object().setPosition(pad.position());
+    if (data->isDashRing) {
+        Actions->ChangeAction(kRegular);
+        if (const auto* regular = Actions->actionAs<Action00_Regular>(kRegular)) {
+            HeroModel model{regular->CharacterAnimator, {}, {}};
+            model.setBool("Grounded", false);
+            model.setInt("Action", 0);
+        }
+    }
+    if (data->LockControl) lockInput(data->LockControlTime, true);
+    if (data->AffectCamera) {
+        if (Cam) Cam->SetCamera(forward, 2.5f, 20, 5, 1);
+        if (const Ref<AudioSource> sound = pad.tryGet<AudioSource>()) sound->play();
+    }
+}
+
+void Objects_Interaction::ring(Object& ring) {
+    if (RingCollectParticle) copyObject(*RingCollectParticle, ring.position(), kNoRotation);
+    ring.destroy();
+    startRoutine(IncreaseRing());
+    // One coin for the coin mission; the head-up display's coin counter is left to the level manager.
+    Manage::coinsCollected += 1;
+    MissionManager::CoinEvent(Manage::coinsCollected);
+    Manage::addPoints(10);
+}
+
+Routine Objects_Interaction::IncreaseRing() {
+    const int before = RingAmount;
+    RingAmount = before + 1;
+    co_await endOfFrame();
+    if (before + 1 < RingAmount) --RingAmount;
+}
+
+void Objects_Interaction::spring_(Object& touched, bool bumper) {
+    stopLandingDash();
+    const Ref<Spring_Proprieties> data = touched.tryGet<Spring_Proprieties>();
+    if (!data) return;
+    spring = data;
+    Body3D& body = *Player->p_rigidbody;
+    if (!bumper && !touched.children().empty()) object().setPosition(touched.children().front()->position());
+    if (const Ref<AudioSource> sound = touched.tryGet<AudioSource>()) sound->play();
+    if (const auto* regular = Actions->actionAs<Action00_Regular>(kRegular)) {
+        HeroModel{regular->CharacterAnimator, {}, {}}.setInt("Action", 0);
+    }
+    if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
+    const Vec3 base = data->IsAdditive ? body.velocity : Vec3(0);
+    // A bumper throws by the whole offset from its centre, so a hero that touches it further out flies faster.
+    const Vec3 push = bumper ? (object().position() - touched.position()) : touched.rotation() * kUp;
+    body.velocity = base + push * data->SpringForce;
+    if (!bumper) {
+        Actions->ChangeAction(kRegular);
+        if (data->anim) data->anim->setTrigger("Hit");
+    }
+    if (data->LockControl) lockInput(data->LockTime, false);
+}
+
+void Objects_Interaction::cancelHoming() {
+    if (Actions->Action != kHoming) return;
+    Actions->ChangeAction(kRegular);
+    Player->p_rigidbody->velocity = {0, HomingBouncingPower, 0};
+    if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
+}
+
+void Objects_Interaction::lockInput(float frames, bool lockCam) {
+    Inp->LockedCounter = 0;
+    Inp->LockInput = true;
+    Inp->LockedTime = frames;
+    Inp->LockCam = lockCam;
+}
+
+void Objects_Interaction::stopLandingDash() {
+    const auto* dash = Actions->actionAs<Action08_LandingDash>(kLandingDash);
+    if (dash && dash->DropEffect && dash->DropEffect->isPlaying()) dash->DropEffect->stop();
+}
+
+}  // namespace roller

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "physics_hero/actions/action_manager.h"
+
+namespace roller {
+
+class BraskCamera;
+class PlayerMotor;
+class PlayerMoveInput;
+class Spring_Proprieties;
+
+/// The hero's side of what it touches on a stage: speed pads and dash rings, rings, springs, bumpers and the volumes
+/// that break off a homing strike. Each contact runs every branch that its tag matches.
+class Objects_Interaction : public Behaviour {
+public:
+    static void describe(Type<Objects_Interaction>& type);
+
+    /// Adds one ring; another ring taken later in the same frame adds none.
+    Routine IncreaseRing();
+
+    Ref<PlayerMotor> Player;
+    Ref<BraskCamera> Cam;
+    Ref<ActionManager> Actions;
+    Ref<PlayerMoveInput> Inp;
+    Ref<Spring_Proprieties> spring;   ///< The spring or bumper touched last.
+    Ref<Object> RingCollectParticle;  ///< Placed where a ring is taken.
+    float HomingBouncingPower = 0;
+
+    /// The rings the hero holds; they outlive a stage.
+    static inline int RingAmount = 0;
+
+private:
+    void onCreate() override;
+    void onTriggerEnter3D(Collider3D& other) override;
+
+    void speedPad(Object& pad);
+    void ring(Object& ring);
+    void spring_(Object& touched, bool bumper);
+    void cancelHoming();
+    void lockInput(float frames, bool lockCam);
+    void stopLandingDash();
+};
+
+}  // namespace roller
