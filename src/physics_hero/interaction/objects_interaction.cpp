@@ -10,6 +10,7 @@
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/objects/moving_platform_control.h"
 
 namespace roller {
 
@@ -33,6 +34,22 @@ void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
     if (tag == "Spring") spring_(touched, false);
     if (tag == "Bumper") spring_(touched, true);
     if (tag == "CancelHoming") cancelHoming();
+}
+
+void Objects_Interaction::onFixedUpdate() {
+    if (Platform) object().setPosition(object().position() - Platform->TranslateVector);
+    if (!Player->Grounded) Platform = {};
+}
+
+void Objects_Interaction::onTriggerStay3D(Collider3D& other) {
+    Object& touched = other.object();
+    Platform = touched.tag() == MovingPlatformControl::kTag ? touched.tryGet<MovingPlatformControl>()
+                                                            : Ref<MovingPlatformControl>{};
+}
+
+void Objects_Interaction::onTriggerExit3D(Collider3D& other) {
+    // A hero that walks off onto solid ground stays grounded, so leaving the platform's trigger lets it go as well.
+    if (Platform && &other.object() == &Platform->object()) Platform = {};
 }
 
 void Objects_Interaction::speedPad(Object& pad) {

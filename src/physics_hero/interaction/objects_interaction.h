@@ -7,6 +7,7 @@ namespace roller {
 class BraskCamera;
 class PlayerMotor;
 class PlayerMoveInput;
+class MovingPlatformControl;
 class Spring_Proprieties;
 
 /// The hero's side of what it touches on a stage: speed pads and dash rings, rings, springs, bumpers and the volumes
@@ -22,8 +23,9 @@ public:
     Ref<BraskCamera> Cam;
     Ref<ActionManager> Actions;
     Ref<PlayerMoveInput> Inp;
-    Ref<Spring_Proprieties> spring;   ///< The spring or bumper touched last.
-    Ref<Object> RingCollectParticle;  ///< Placed where a ring is taken.
+    Ref<Spring_Proprieties> spring;       ///< The spring or bumper touched last.
+    Ref<MovingPlatformControl> Platform;  ///< The platform the hero stands on.
+    Ref<Object> RingCollectParticle;      ///< Placed where a ring is taken.
     float HomingBouncingPower = 0;
 
     /// The rings the hero holds; they outlive a stage.
@@ -31,7 +33,10 @@ public:
 
 private:
     void onCreate() override;
+    void onFixedUpdate() override;
     void onTriggerEnter3D(Collider3D& other) override;
+    void onTriggerStay3D(Collider3D& other) override;
+    void onTriggerExit3D(Collider3D& other) override;
 
     void speedPad(Object& pad);
     void ring(Object& ring);
