@@ -3,14 +3,17 @@
 #include "level/manager/level_manager.h"
 #include "level/missions/mission_manager.h"
 #include "physics_hero/actions/homing.h"
+#include "physics_hero/actions/hurt.h"
 #include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/objects/moving_platform_control.h"
+#include "physics_hero/objects/moving_ring.h"
 
 namespace roller {
 
@@ -18,6 +21,7 @@ void Objects_Interaction::describe(Type<Objects_Interaction>& type) {
     type.field("Cam", &Objects_Interaction::Cam);
     type.field("RingCollectParticle", &Objects_Interaction::RingCollectParticle);
     type.field("HomingBouncingPower", &Objects_Interaction::HomingBouncingPower);
+    type.field("EnemyDamageShakeAmmount", &Objects_Interaction::EnemyDamageShakeAmmount);
 }
 
 void Objects_Interaction::onCreate() {
@@ -31,6 +35,12 @@ void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
     const std::string& tag = touched.tag();
     if (tag == "SpeedPad") speedPad(touched);
     if (tag == "Ring") ring(touched);
+    if (tag == MovingRing::kTag) scatteredRing(touched);
+    if (tag == "Hazard") {
+        stopLandingDash();
+        DamagePlayer();
+        BraskCamera::Shakeforce = EnemyDamageShakeAmmount;
+    }
     if (tag == "Spring") spring_(touched, false);
     if (tag == "Bumper") spring_(touched, true);
     if (tag == "CancelHoming") cancelHoming();
@@ -43,6 +53,7 @@ void Objects_Interaction::onFixedUpdate() {
 
 void Objects_Interaction::onTriggerStay3D(Collider3D& other) {
     Object& touched = other.object();
+    if (touched.tag() == "Hazard") DamagePlayer();
     Platform = touched.tag() == MovingPlatformControl::kTag ? touched.tryGet<MovingPlatformControl>()
                                                             : Ref<MovingPlatformControl>{};
 }
@@ -85,6 +96,32 @@ void Objects_Interaction::ring(Object& ring) {
     Manage::coinsCollected += 1;
     MissionManager::CoinEvent(Manage::coinsCollected);
     Manage::addPoints(10);
+}
+
+void Objects_Interaction::scatteredRing(Object& ring) {
+    const Ref<MovingRing> scattered = ring.tryGet<MovingRing>();
+    if (!scattered || !scattered->colectable) return;
+    startRoutine(IncreaseRing());
+    if (RingCollectParticle) copyObject(*RingCollectParticle, ring.position(), kNoRotation);
+    ring.destroy();
+}
+
+void Objects_Interaction::DamagePlayer() {
+    const Ref<HurtControl> hurt = object().tryGet<HurtControl>();
+    if (!hurt || hurt->IsHurt || Actions->Action == kHurt) return;
+    auto* knockBack = Actions->actionAs<Action04_Hurt>(kHurt);
+    const auto hurtAction = [&] {
+        Actions->ChangeAction(kHurt);
+        if (knockBack) knockBack->InitialEvents();
+    };
+    if (RingAmount > 0) {
+        hurt->GetHurt();
+        hurtAction();
+    }
+    if (RingAmount <= 0 && !hurt->isDead) {
+        hurt->isDead = true;
+        hurtAction();
+    }
 }
 
 Routine Objects_Interaction::IncreaseRing() {

@@ -10,11 +10,14 @@ class PlayerMoveInput;
 class MovingPlatformControl;
 class Spring_Proprieties;
 
-/// The hero's side of what it touches on a stage: speed pads and dash rings, rings, springs, bumpers and the volumes
-/// that break off a homing strike. Each contact runs every branch that its tag matches.
+/// The hero's side of what it touches on a stage: speed pads and dash rings, rings, springs, bumpers, hazards and the
+/// volumes that break off a homing strike. Each contact runs every branch that its tag matches.
 class Objects_Interaction : public Behaviour {
 public:
     static void describe(Type<Objects_Interaction>& type);
+
+    /// Hurts the hero once: with rings it scatters them and is knocked back, without any it dies.
+    void DamagePlayer();
 
     /// Adds one ring; another ring taken later in the same frame adds none.
     Routine IncreaseRing();
@@ -27,6 +30,7 @@ public:
     Ref<MovingPlatformControl> Platform;  ///< The platform the hero stands on.
     Ref<Object> RingCollectParticle;      ///< Placed where a ring is taken.
     float HomingBouncingPower = 0;
+    float EnemyDamageShakeAmmount = 0;  ///< Camera shake when a hazard is touched.
 
     /// The rings the hero holds; they outlive a stage.
     static inline int RingAmount = 0;
@@ -40,6 +44,7 @@ private:
 
     void speedPad(Object& pad);
     void ring(Object& ring);
+    void scatteredRing(Object& ring);
     void spring_(Object& touched, bool bumper);
     void cancelHoming();
     void lockInput(float frames, bool lockCam);
