@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "hero_stage.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/interaction/objects_interaction.h"
@@ -98,6 +100,15 @@ TEST(Hurt, ScatteredRingsCanBeTakenBackOnlyAfterTheirWait) {
     ring.setPosition(HeroStage::hero().position());
     EXPECT_TRUE(stage.framesUntil([] { return Objects_Interaction::RingAmount == 1; }, 10));
     EXPECT_EQ(scattered(), 0);
+}
+
+TEST(Hurt, TheDeadHeroAsksForTheFailScreenEveryStepButTheLevelIsLeftOnce) {
+    HeroStage stage(fmt::format(R"({}<object name="Interface" prefab="level/interface"/>)", kSpikes));
+    ASSERT_TRUE(stage.framesUntil([] { return hurt().isDead; }, 5));
+    ASSERT_TRUE(stage.framesUntil([] { return hurt().deadCounter > HurtControl::kStepsBeforeFailing + 20; }, 200));
+    const auto adverts = std::ranges::count_if(
+        stage.log(), [](const std::string& line) { return line.find("Showing Ad") != std::string::npos; });
+    EXPECT_EQ(adverts, 1);  // One door routine, however often it was asked.
 }
 
 }  // namespace
