@@ -4,6 +4,7 @@
 
 #include "hero_stage.h"
 #include "level/manager/level_manager.h"
+#include "level/progress/progress_store.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/interaction/objects_interaction.h"
 
@@ -86,6 +87,38 @@ TEST(ObjectInteraction, RingsInOneFrameAddOneRingButEachCountsACoinAndPoints) {
     EXPECT_EQ(level::Manage::points, 20);
     EXPECT_FALSE(tryFind("Ring A"));
     EXPECT_FALSE(tryFind("Ring B"));
+}
+
+TEST(ObjectInteraction, PickupsCountByTheirNames) {
+    const struct {
+        std::string name;
+        std::string tag;
+        int points, rings, red, blue, green, bananas;
+    } cases[] = {
+        {"Red Diamond_collect", "Untagged", 50, 0, 1, 0, 0, 0},
+        {"RedBlue Diamond_collect", "Untagged", 50, 0, 1, 0, 0, 0},  // Red comes first.
+        {"Green Diamond_collect", "Untagged", 50, 0, 0, 0, 1, 0},
+        {"Plain Diamond_collect", "Untagged", 50, 0, 0, 0, 0, 0},
+        {"Blue Diamond_collect", "Ring", 60, 1, 0, 1, 0, 0},  // Both a ring and a diamond.
+        {"Banana_collect", "Untagged", 200, 0, 0, 0, 0, 1},
+        {"Banana_collect 2", "Untagged", 0, 0, 0, 0, 0, 0},  // Only that very name is a banana.
+    };
+    for (const auto& c : cases) {
+        isolated([&] {
+            HeroStage stage(touching(c.name, c.tag, ""));
+            stage.frames(3);
+            EXPECT_EQ(level::Manage::points, c.points) << c.name;
+            EXPECT_EQ(Objects_Interaction::RingAmount, c.rings) << c.name;
+            EXPECT_EQ(level::Manage::redDiamonds, c.red) << c.name;
+            EXPECT_EQ(level::Manage::blueDiamonds, c.blue) << c.name;
+            EXPECT_EQ(level::Manage::greenDiamonds, c.green) << c.name;
+            EXPECT_EQ(level::StagesParser::currentBananas, c.bananas) << c.name;
+            EXPECT_EQ(prefs().getInt("TotalBananas"), c.bananas) << c.name;
+            if (c.points > 0) {
+                EXPECT_FALSE(tryFind(c.name)) << c.name;  // Taken away.
+            }
+        });
+    }
 }
 
 TEST(ObjectInteraction, RingsInLaterFramesEachAddOne) {

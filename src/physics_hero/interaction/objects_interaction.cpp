@@ -2,6 +2,8 @@
 
 #include "level/manager/level_manager.h"
 #include "level/missions/mission_manager.h"
+#include "level/progress/progress_store.h"
+#include "level/sound/sound_bank.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/hurt.h"
 #include "physics_hero/actions/landing_dash.h"
@@ -44,6 +46,8 @@ void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
     if (tag == "Spring") spring_(touched, false);
     if (tag == "Bumper") spring_(touched, true);
     if (tag == "CancelHoming") cancelHoming();
+    if (touched.name().find("Diamond_collect") != std::string::npos) diamond(touched);
+    if (touched.name() == "Banana_collect") banana(touched);
 }
 
 void Objects_Interaction::onFixedUpdate() {
@@ -96,6 +100,28 @@ void Objects_Interaction::ring(Object& ring) {
     Manage::coinsCollected += 1;
     MissionManager::CoinEvent(Manage::coinsCollected);
     Manage::addPoints(10);
+}
+
+void Objects_Interaction::diamond(Object& diamond) {
+    if (PlaySounds::soundOn) PlaySounds::Play_CollectDiamond();
+    diamond.setActive(false);
+    Manage::addPoints(50);
+    const std::string& name = diamond.name();
+    if (name.find("Red") != std::string::npos) {
+        MissionManager::RedDiamondEvent(++Manage::redDiamonds);
+    } else if (name.find("Blue") != std::string::npos) {
+        MissionManager::BlueDiamondEvent(++Manage::blueDiamonds);
+    } else if (name.find("Green") != std::string::npos) {
+        MissionManager::GreenDiamondEvent(++Manage::greenDiamonds);
+    }
+    MissionManager::DiamondEvent(Manage::redDiamonds + Manage::blueDiamonds + Manage::greenDiamonds);
+}
+
+void Objects_Interaction::banana(Object& banana) {
+    if (PlaySounds::soundOn) PlaySounds::Play_CollectBanana();
+    banana.setActive(false);
+    Manage::addPoints(200);
+    StagesParser::addBananas(1);  // Straight into the stored total.
 }
 
 void Objects_Interaction::scatteredRing(Object& ring) {

@@ -45,6 +45,8 @@ private:
     void speedPad(Object& pad);
     void ring(Object& ring);
     void scatteredRing(Object& ring);
+    void diamond(Object& diamond);
+    void banana(Object& banana);
     void spring_(Object& touched, bool bumper);
     void cancelHoming();
     void lockInput(float frames, bool lockCam);
