@@ -121,6 +121,25 @@ TEST(ObjectInteraction, PickupsCountByTheirNames) {
     }
 }
 
+TEST(ObjectInteraction, TheDistanceIsTheCamerasRunInWholeFoursFromTheStartLineOn) {
+    HeroStage stage(touching("Start Line", "Goscreen", "", {0, 0.5f, 6}));
+    stage.frames(2);
+    Objects_Interaction& objects = HeroStage::hero().get<Objects_Interaction>();
+    Object& camera = find("Rig/Main Camera");
+    const float start = camera.position().x;
+    camera.setX(start + 9);
+    stage.frames(1);
+    EXPECT_EQ(objects.distance, 0);  // Not measured before the start line.
+    HeroStage::hero().setPosition({0, 0.5f, 6});
+    stage.frames(2);
+    ASSERT_TRUE(objects.measureDistance);
+    for (const auto& [run, expected] : {std::pair{9.f, 2.f}, {-7.f, -1.f}, {3.9f, 0.f}}) {
+        camera.setX(start + run);
+        stage.frames(1);
+        EXPECT_EQ(objects.distance, expected) << run;
+    }
+}
+
 TEST(ObjectInteraction, RingsInLaterFramesEachAddOne) {
     HeroStage stage(touching("Ring A", "Ring", "") + touching("Ring B", "Ring", "", {4, 0.5f, 0}));
     stage.frames(2);

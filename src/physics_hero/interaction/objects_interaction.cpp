@@ -32,9 +32,21 @@ void Objects_Interaction::onCreate() {
     Inp = object().get<PlayerMoveInput>();
 }
 
+void Objects_Interaction::onStart() {
+    if (Player->MainCamera) startPosX = Player->MainCamera->position().x;
+}
+
+void Objects_Interaction::onUpdate() {
+    if (measureDistance && Player->MainCamera) {
+        distance = static_cast<float>(static_cast<int>(Player->MainCamera->position().x - startPosX) / 4);
+        MissionManager::DistanceEvent(distance);
+    }
+}
+
 void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
     Object& touched = other.object();
     const std::string& tag = touched.tag();
+    if (tag == "Goscreen") measureDistance = true;
     if (tag == "SpeedPad") speedPad(touched);
     if (tag == "Ring") ring(touched);
     if (tag == MovingRing::kTag) scatteredRing(touched);

@@ -29,6 +29,9 @@ public:
     Ref<Spring_Proprieties> spring;       ///< The spring or bumper touched last.
     Ref<MovingPlatformControl> Platform;  ///< The platform the hero stands on.
     Ref<Object> RingCollectParticle;      ///< Placed where a ring is taken.
+    bool measureDistance = false;         ///< Set by the start line, tagged "Goscreen"; on for good.
+    float distance = 0;                   ///< Run by the camera since the hero's first frame, in whole units of 4.
+    float startPosX = 0;
     float HomingBouncingPower = 0;
     float EnemyDamageShakeAmmount = 0;  ///< Camera shake when a hazard is touched.
 
@@ -37,6 +40,8 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
     void onFixedUpdate() override;
     void onTriggerEnter3D(Collider3D& other) override;
     void onTriggerStay3D(Collider3D& other) override;
