@@ -65,6 +65,7 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/enemies/enemy_spawner_eternal.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/interaction/objects_interaction.h"
@@ -153,6 +154,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
+    registry.add<EnemySpawnerEternal>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "physics_hero/interaction/objects_interaction.h"
 
+#include "level/enemy_health.h"
 #include "level/manager/level_manager.h"
 #include "level/missions/mission_manager.h"
 #include "level/progress/progress_store.h"
@@ -24,6 +25,7 @@ void Objects_Interaction::describe(Type<Objects_Interaction>& type) {
     type.field("RingCollectParticle", &Objects_Interaction::RingCollectParticle);
     type.field("HomingBouncingPower", &Objects_Interaction::HomingBouncingPower);
     type.field("EnemyDamageShakeAmmount", &Objects_Interaction::EnemyDamageShakeAmmount);
+    type.field("EnemyHitShakeAmmount", &Objects_Interaction::EnemyHitShakeAmmount);
 }
 
 void Objects_Interaction::onCreate() {
@@ -57,6 +59,7 @@ void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
     }
     if (tag == "Spring") spring_(touched, false);
     if (tag == "Bumper") spring_(touched, true);
+    if (tag == "Enemy") enemy(touched);
     if (tag == "CancelHoming") cancelHoming();
     if (touched.name().find("Diamond_collect") != std::string::npos) diamond(touched);
     if (touched.name() == "Banana_collect") banana(touched);
@@ -112,6 +115,27 @@ void Objects_Interaction::ring(Object& ring) {
     Manage::coinsCollected += 1;
     MissionManager::CoinEvent(Manage::coinsCollected);
     Manage::addPoints(10);
+}
+
+bool Objects_Interaction::curled() const {
+    const auto* regular = Actions->actionAs<Action00_Regular>(kRegular);
+    return regular && regular->CharacterAnimator && regular->CharacterAnimator->getInt("Action") == 1;
+}
+
+void Objects_Interaction::enemy(Object& touched) {
+    BraskCamera::Shakeforce = EnemyHitShakeAmmount;
+    // The enemy's trigger sits on a child of the object that holds its health.
+    const Ref<EnemyHealth> health = touched.parent() ? touched.parent()->tryGet<EnemyHealth>() : Ref<EnemyHealth>{};
+    const bool charging = Actions->Action == kChargeDash;
+    if (charging && health) health->DealDamage(1);
+    if (!curled()) {
+        if (!charging) DamagePlayer();
+        return;
+    }
+    if (!health) return;
+    health->DealDamage(1);
+    stopLandingDash();
+    Actions->ChangeAction(kRegular);
 }
 
 void Objects_Interaction::diamond(Object& diamond) {

@@ -34,6 +34,7 @@ public:
     float startPosX = 0;
     float HomingBouncingPower = 0;
     float EnemyDamageShakeAmmount = 0;  ///< Camera shake when a hazard is touched.
+    float EnemyHitShakeAmmount = 0;     ///< Camera shake when an enemy is touched.
 
     /// The rings the hero holds; they outlive a stage.
     static inline int RingAmount = 0;
@@ -51,6 +52,8 @@ private:
     void ring(Object& ring);
     void scatteredRing(Object& ring);
     void diamond(Object& diamond);
+    void enemy(Object& touched);
+    bool curled() const;
     void banana(Object& banana);
     void spring_(Object& touched, bool bumper);
     void cancelHoming();
