@@ -69,8 +69,15 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/objects_interaction.h"
+#include "physics_hero/interaction/speed_pad_data.h"
+#include "physics_hero/interaction/spring_proprieties.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/objects/moving_platform_control.h"
+#include "physics_hero/objects/moving_ring.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/targets/target_finder.h"
 #include "runner/assembly/level_factory.h"
@@ -150,6 +157,9 @@ void addRoller(platform::Registry& registry) {
     registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
     registry.add<Action04_Hurt, Action05_Rail, Rail_Interaction, Rail>();
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
+    registry
+        .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
+    registry.add<EnemySpawnerEternal>();
 }
 
 }  // namespace
