@@ -18,6 +18,9 @@
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
 #include "kelvane/core/achievements.h"
+#include "kelvane/core/camera/camera_manager.h"
+#include "kelvane/core/camera/camera_target.h"
+#include "kelvane/core/camera/main_camera.h"
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/hero_follow_camera.h"
@@ -137,6 +140,7 @@ void addKelvane(platform::Registry& registry) {
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
+    registry.add<CameraManager, CameraTarget, MainCamera>();
 }
 
 void addRoller(platform::Registry& registry) {
