@@ -21,6 +21,9 @@
 #include "kelvane/core/camera/camera_manager.h"
 #include "kelvane/core/camera/camera_target.h"
 #include "kelvane/core/camera/main_camera.h"
+#include "kelvane/core/display/hud.h"
+#include "kelvane/core/display/styled_huds.h"
+#include "kelvane/core/display/timer.h"
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/hero_follow_camera.h"
@@ -141,6 +144,7 @@ void addKelvane(platform::Registry& registry) {
                  DualBezierSplineCollider, GrindMeshCreator>();
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
     registry.add<CameraManager, CameraTarget, MainCamera>();
+    registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud>();
 }
 
 void addRoller(platform::Registry& registry) {
