@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "kelvane/core/display/dravik_hud.h"
 #include "kelvane/core/display/hud.h"
-#include "kelvane/core/display/styled_huds.h"
+#include "kelvane/core/display/ombrant_hud.h"
+#include "kelvane/core/display/tamsk_hud.h"
 #include "kelvane/core/display/timer.h"
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/main_component.h"
@@ -175,6 +177,62 @@ TEST(StandardHud, TheClockPointerTurnsOnceAMinute) {
     EXPECT_EQ(shown(sprites("S", 2)), (std::vector<int>{5, 1}));
     const Vec3 hand = find("Pointer").rotation() * kUp;
     EXPECT_NEAR(hand.x, 1, 1e-3f);  // A quarter turn clockwise.
+}
+
+}  // namespace
+}  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+std::string digitNames() {
+    std::string names;
+    for (int digit = 0; digit < 10; ++digit) names += fmt::format("{}digits/{}", digit ? ", " : "", digit);
+    return names;
+}
+
+TEST(OtherHuds, TheSavedCountsAndTheThreeDigitSeconds) {
+    TestGame game(registryOf<GameManager, Timer, TamskHud>());
+    game.load(fmt::format(R"(<object name="Manager"><GameManager/></object><object name="Clock"><Timer/></object>
+        <object name="Display"><TamskHud digits="{}" rings="{}" lives="{}" seconds="{}" animals="{}"/>{}{}{}{}</object>)",
+                          digitNames(), slotNames("R", 3), slotNames("L", 2), slotNames("S", 3), slotNames("A", 4),
+                          slotObjects("R", 3), slotObjects("L", 2), slotObjects("S", 3), slotObjects("A", 4)));
+    game.frames();
+    GameManager::instance->saveData.lives = 4;
+    GameManager::instance->saveData.animalsFree = 321;
+    for (const auto& [elapsed, digits] : {std::pair{999.5f, std::vector<int>{0, 0, 0}}, {75.5f, {5, 7, 0}}}) {
+        Timer::show(elapsed);
+        game.frames();  // The clock is held, so the values stay as shown.
+        EXPECT_EQ(shown(sprites("S", 3)), digits) << elapsed;
+    }
+    EXPECT_EQ(shown(sprites("L", 2)), (std::vector<int>{4, 0}));
+    EXPECT_EQ(shown(sprites("A", 4)), (std::vector<int>{1, 2, 3, 0}));
+    // No ring held: the ring digits flush toward red.
+    game.wait(0.3f);
+    const Color tint = find("R0").get<Sprite>().color;
+    EXPECT_EQ(tint.r, 1);
+    EXPECT_LT(tint.g, 1);
+}
+
+TEST(OtherHuds, TheRingIconBlinksAtZeroAndStopsOnYellow) {
+    TestGame game(registryOf<GameManager, OmbrantHud>());
+    game.load(R"(<object name="Manager"><GameManager/></object>
+        <object name="Display"><OmbrantHud ringIcon="Icon" ringsYellow="hud/ring" ringsRed="icons/star_full"/>
+          <object name="Icon"><Sprite image="hud/ring"/></object></object>)");
+    game.frames();
+    const Sprite& icon = find("Icon").get<Sprite>();
+    const Image yellow = Image::named("hud/ring");
+    int changes = 0;
+    Image last = icon.image;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+        game.frames();
+        if (icon.image != last) ++changes;
+        last = icon.image;
+    }
+    EXPECT_EQ(changes, kFramesPerSecond / 7);  // More than 0.1 s apart: every seventh frame.
+    GameManager::instance->rings = 1;
+    game.frames();
+    EXPECT_EQ(icon.image, yellow);
 }
 
 }  // namespace
