@@ -23,6 +23,7 @@
 #include "kelvane/core/camera/main_camera.h"
 #include "kelvane/core/display/dravik_hud.h"
 #include "kelvane/core/display/hud.h"
+#include "kelvane/core/display/kelvane_debug.h"
 #include "kelvane/core/display/ombrant_hud.h"
 #include "kelvane/core/display/tamsk_hud.h"
 #include "kelvane/core/display/timer.h"
@@ -146,7 +147,7 @@ void addKelvane(platform::Registry& registry) {
                  DualBezierSplineCollider, GrindMeshCreator>();
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
     registry.add<CameraManager, CameraTarget, MainCamera>();
-    registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud>();
+    registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud, KelvaneDebug>();
 }
 
 void addRoller(platform::Registry& registry) {
