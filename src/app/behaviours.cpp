@@ -24,12 +24,12 @@
 #include "kelvane/core/display/dravik_hud.h"
 #include "kelvane/core/display/hud.h"
 #include "kelvane/core/display/kelvane_debug.h"
+#include "kelvane/core/display/lock_on.h"
 #include "kelvane/core/display/ombrant_hud.h"
 #include "kelvane/core/display/tamsk_hud.h"
 #include "kelvane/core/display/timer.h"
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
-#include "kelvane/core/hero/hero_follow_camera.h"
 #include "kelvane/core/hero/lost_ring.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
@@ -145,9 +145,9 @@ void addKelvane(platform::Registry& registry) {
     registry.add<GameManager, EventManager, AchievementUI, Loading_kelv, Main, MainMenu, PauseMenu>();
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
-    registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
+    registry.add<Zandor, SuperZandor, LostRing>();
     registry.add<CameraManager, CameraTarget, MainCamera>();
-    registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud, KelvaneDebug>();
+    registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud, KelvaneDebug, LockOn>();
 }
 
 void addRoller(platform::Registry& registry) {
