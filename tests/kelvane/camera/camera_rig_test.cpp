@@ -1,7 +1,9 @@
 #include "../hero/hero_stage.h"
+#include "app/behaviours.h"
 #include "kelvane/core/camera/camera_manager.h"
 #include "kelvane/core/camera/camera_target.h"
 #include "kelvane/core/camera/main_camera.h"
+#include "kelvane/core/hero/super_zandor.h"
 
 namespace kelvane {
 namespace {
@@ -152,6 +154,42 @@ TEST(CameraRig, WithoutAHeroTheRigStandsStill) {
     game.frames(30);
     EXPECT_EQ(find("Camera Target").position(), Vec3(0, 1, 0));
     EXPECT_NEAR(glm::length(find("Main Camera").position() - Vec3(0, 1, 0)), 5, 0.01f);
+}
+
+}  // namespace
+}  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+constexpr std::string_view kGoldenForm = R"(
+    <object prefab="kelvane/game_manager"/>
+    <object name="Forms"><object name="Golden" tag="Player" layer="Hero" position="0 0 20" active="false">
+      <Body3D mass="12" freezeRotation="all"/>
+      <CapsuleCollider radius="0.35" height="1" center="0 0.5 0" material="Skin, 0, 0"/>
+      <SuperZandor zandor="/Player" ringEnergy="50"/>
+    </object></object>)";
+
+TEST(CameraRig, FollowsTheGoldenFormAfterTheChange) {
+    platform::Registry registry = app::behaviours();
+    std::string extra(RigStage::kRig);
+    extra.append(kGoldenForm);
+    HeroStage stage(extra, std::move(registry));
+    find("Main Camera").add<MainCamera>();
+    stage.hero().cameraTarget = find("Camera Target");
+    Object& golden = find("Forms").child("Golden");
+    stage.hero().superZandor = golden.get<SuperZandor>();
+    stage.place({3, 0, 0});
+    stage.enter("StateChangeToSuperZandor");
+    stage.game.wait(2);
+    ASSERT_TRUE(golden.active());
+    CameraTarget& target = find("Camera Target").get<CameraTarget>();
+    EXPECT_EQ(target.player.get(), &golden.get<SuperZandor>());
+    EXPECT_EQ(find("Main Camera").get<MainCamera>().player.get(), &golden.get<SuperZandor>());
+    EXPECT_EQ(golden.get<SuperZandor>().cameraTarget.get(), &target.object());
+    golden.setPosition({3, 0, 10});
+    stage.game.frames();
+    EXPECT_NEAR(target.object().position().z, 10, 1e-3f);
 }
 
 }  // namespace
