@@ -22,12 +22,14 @@
 #include "kelvane/core/camera/camera_target.h"
 #include "kelvane/core/camera/main_camera.h"
 #include "kelvane/core/display/dravik_hud.h"
+#include "kelvane/core/display/gameplay_ui.h"
 #include "kelvane/core/display/hud.h"
 #include "kelvane/core/display/kelvane_debug.h"
 #include "kelvane/core/display/lock_on.h"
 #include "kelvane/core/display/ombrant_hud.h"
 #include "kelvane/core/display/tamsk_hud.h"
 #include "kelvane/core/display/timer.h"
+#include "kelvane/core/display/update_trick_buttons.h"
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/lost_ring.h"
@@ -148,6 +150,7 @@ void addKelvane(platform::Registry& registry) {
     registry.add<Zandor, SuperZandor, LostRing>();
     registry.add<CameraManager, CameraTarget, MainCamera>();
     registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud, KelvaneDebug, LockOn>();
+    registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
 void addRoller(platform::Registry& registry) {

@@ -2,7 +2,6 @@
 
 #include "kelvane/core/camera/camera_target.h"
 #include "kelvane/core/camera/main_camera.h"
-
 #include "kelvane/core/hero/super_zandor.h"
 #include "level/missions/mission_manager.h"
 
