@@ -2,6 +2,7 @@
 """Redraws the interface's images under assets/images."""
 
 import beach
+import hud
 import finale
 import flags
 import icons
@@ -11,5 +12,5 @@ import vignettes
 import widgets
 
 if __name__ == "__main__":
-    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale):
+    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale, hud):
         family.draw()

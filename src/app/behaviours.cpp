@@ -18,9 +18,20 @@
 #include "frontend/shop/card_shop.h"
 #include "frontend/shop/shop.h"
 #include "kelvane/core/achievements.h"
+#include "kelvane/core/camera/camera_manager.h"
+#include "kelvane/core/camera/camera_target.h"
+#include "kelvane/core/camera/main_camera.h"
+#include "kelvane/core/display/dravik_hud.h"
+#include "kelvane/core/display/gameplay_ui.h"
+#include "kelvane/core/display/hud.h"
+#include "kelvane/core/display/kelvane_debug.h"
+#include "kelvane/core/display/lock_on.h"
+#include "kelvane/core/display/ombrant_hud.h"
+#include "kelvane/core/display/tamsk_hud.h"
+#include "kelvane/core/display/timer.h"
+#include "kelvane/core/display/update_trick_buttons.h"
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
-#include "kelvane/core/hero/hero_follow_camera.h"
 #include "kelvane/core/hero/lost_ring.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
@@ -147,8 +158,11 @@ void addKelvane(platform::Registry& registry) {
     registry.add<GameManager, EventManager, AchievementUI, Loading_kelv, Main, MainMenu, PauseMenu>();
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
-    registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
+    registry.add<Zandor, SuperZandor, LostRing>();
     registry.add<PlayerAnimation, PlayerEffects, PlayerSound, PlayerVoice>();
+    registry.add<CameraManager, CameraTarget, MainCamera>();
+    registry.add<Timer, Hud, DravikHud, TamskHud, OmbrantHud, KelvaneDebug, LockOn>();
+    registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
 void addRoller(platform::Registry& registry) {

@@ -1,3 +1,4 @@
+#include "kelvane/core/camera/main_camera.h"
 #include "kelvane/core/hero/player.h"
 
 namespace kelvane {
@@ -180,6 +181,7 @@ void Player::StateSnowBoardGrind() {
 void Player::StateGrindSwitchStart() {
     rigidbody->useGravity = false;
     isGrindGrounded = true;
+    if (MainCamera::instance) MainCamera::instance->ResetTime();  // The distance eases anew across the switch.
 }
 
 void Player::StateGrindSwitch() {

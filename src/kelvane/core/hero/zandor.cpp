@@ -1,5 +1,7 @@
 #include "kelvane/core/hero/zandor.h"
 
+#include "kelvane/core/camera/camera_target.h"
+#include "kelvane/core/camera/main_camera.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "level/missions/mission_manager.h"
 
@@ -118,6 +120,10 @@ void Zandor::StateChangeToSuperZandor() {
     golden.setRotation(object().rotation());
     golden.setActive(true);
     instance = superZandor;
+    // The camera follows the golden form from here on, and its boost shakes the same look-at point.
+    if (CameraTarget::instance) CameraTarget::instance->player = superZandor;
+    if (MainCamera::instance) MainCamera::instance->player = superZandor;
+    if (!superZandor->cameraTarget) superZandor->cameraTarget = cameraTarget;
     object().setActive(false);
 }
 

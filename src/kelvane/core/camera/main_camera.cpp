@@ -1,0 +1,112 @@
+#include "kelvane/core/camera/main_camera.h"
+
+#include "kelvane/core/camera/camera_manager.h"
+#include "kelvane/core/camera/camera_target.h"
+
+namespace kelvane {
+namespace {
+
+/// Moves `from` toward `to` by that fraction of the difference.
+float approach(float from, float to, float fraction) {
+    return from + (to - from) * clamp01(fraction);
+}
+
+/// What a wall check sees: the course, not the hero, rails, triggers or measuring boxes.
+LayerMask wallLayers() {
+    return pickableLayers().without(Layer("Hero")).without(Layer("Spline Collision")).without(Layer("UI"));
+}
+
+}  // namespace
+
+void MainCamera::describe(Type<MainCamera>& type) {
+    type.field("target", &MainCamera::target);
+    type.field("distance", &MainCamera::distance);
+    type.field("distanceWhenBoosting", &MainCamera::distanceWhenBoosting);
+    type.field("fieldOfView", &MainCamera::fieldOfView);
+    type.field("fieldOfWhenBoosting", &MainCamera::fieldOfWhenBoosting);
+    type.field("easeIn", &MainCamera::easeIn);
+    type.field("minAngleX", &MainCamera::minAngleX);
+    type.field("maxAngleX", &MainCamera::maxAngleX);
+    type.field("sensitivity", &MainCamera::sensitivity);
+    type.field("resetTime", &MainCamera::resetTime);
+    type.field("wallMargin", &MainCamera::wallMargin);
+    type.field("player", &MainCamera::player);
+    type.operation("ResetTime", &MainCamera::ResetTime);
+    type.operation("Enable", &MainCamera::Enable);
+    type.operation("Disable", &MainCamera::Disable);
+    type.operation("OnCameraAnimationEnd", &MainCamera::OnCameraAnimationEnd);
+    type.order(1000);  // After everything that moves the hero or the look-at point.
+}
+
+float MainCamera::ClampAngle(float angle, float from, float to) {
+    if (angle < 0) angle += 360;
+    return angle > 180 ? std::max(angle, from + 360) : std::min(angle, to);
+}
+
+void MainCamera::OnCameraAnimationEnd() {
+    if (Ref<Animator> animator = object().tryGet<Animator>()) animator->setEnabled(false);
+    setEnabled(true);
+    lastCameraSetTime = gameTime();
+}
+
+void MainCamera::onCreate() {
+    instance = this;
+}
+
+void MainCamera::onDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void MainCamera::onStart() {
+    offset = Vec3(0, 0, distance);
+    if (!target) target = tryFindTagged("Camera Target");
+    findHero();
+}
+
+void MainCamera::findHero() {
+    if (player && player->object().active()) return;
+    player = Player::instance;
+    if (player) return;
+    if (Ref<Object> hero = tryFindTagged("Player")) player = hero->tryGet<Player>();
+}
+
+float MainCamera::clearance(Vec3 back, float wanted) const {
+    const std::optional<Hit3D> wall =
+        raycast(Ray{target->position(), back}, wanted + wallMargin, wallLayers(), Triggers::Ignore);
+    return wall ? std::min(std::max(wall->distance - wallMargin, 0.f), wanted) : wanted;
+}
+
+void MainCamera::onLateUpdate() {
+    if (!target) target = tryFindTagged("Camera Target");
+    if (!target) return;  // Nothing to look at on this stage.
+    findHero();
+    const float now = gameTime();
+    if (player) {
+        const std::string& state = player->stateMachine.currentStateName();
+        if (state == "StateQuickstepLeft" || state == "StateQuickstepRight") lastCameraSetTime = now;
+    }
+    // Without a manager in the scene the default camera is always in charge.
+    if (CameraManager::activeCamera && CameraManager::activeCamera.get() != &object()) {
+        lastStateTime = now;
+        offset.z = glm::length(target->position() - object().position());
+        return;
+    }
+    if (now > lastCameraSetTime + resetTime)
+        object().setRotation(lookRotation(target->position() - object().position()));
+    Vec3 angles = toEuler(object().rotation());
+    angles.x = ClampAngle(angles.x, minAngleX, maxAngleX);
+    object().setRotation(fromEuler(angles));
+    if (Ref<Camera> camera = object().tryGet<Camera>()) {
+        camera->fieldOfView =
+            approach(camera->fieldOfView, boosting() ? fieldOfWhenBoosting : fieldOfView, deltaTime() * 10);
+    }
+    const float ease = easeIn > 0 ? (now - lastStateTime) / easeIn : 1;
+    offset.z = approach(offset.z, boosting() ? distanceWhenBoosting : distance, ease);
+    const Vec3 back = -(object().rotation() * kForward);
+    object().setPosition(target->position() + back * clearance(back, offset.z));
+    const Vec3 view = target->position() - object().position();
+    if (glm::dot(view, view) > 1e-4f) object().setRotation(lookRotation(view));
+    if (CameraTarget::instance) CameraTarget::instance->offset = Vec3(0);
+}
+
+}  // namespace kelvane
