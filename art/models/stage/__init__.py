@@ -1,0 +1,14 @@
+"""The fast hero's stage objects: launchers, pickups and gates, in course units."""
+from stage import gates, launchers, pickups
+
+# The make script's name for each: how to build it, and the centre and span of its preview.
+STAGE = {
+    "spring": (launchers.spring_model, (0, 0.8), 3.2),
+    "dash_panel": (launchers.dash_panel_model, (0, 0.3), 6.5),
+    "jump_board": (launchers.jump_board_model, (0, 1.0), 6.5),
+    "ring": (pickups.ring_model, (0, 0), 2.0),
+    "super_ring": (pickups.super_ring_model, (0, 0), 2.6),
+    "red_medal": (pickups.red_medal_model, (0, 0), 1.8),
+    "goal_ring": (gates.goal_ring_model, (0, 3.0), 6.5),
+    "checkpoint": (gates.checkpoint_model, (0, 2.2), 15),
+}
