@@ -1,5 +1,5 @@
 """The fast hero's stage objects: launchers, pickups and gates, in course units."""
-from stage import gates, launchers, pickups
+from stage import cannons, gates, launchers, pickups, rides
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
@@ -11,4 +11,7 @@ STAGE = {
     "red_medal": (pickups.red_medal_model, (0, 0), 1.8),
     "goal_ring": (gates.goal_ring_model, (0, 3.0), 6.5),
     "checkpoint": (gates.checkpoint_model, (0, 2.2), 15),
+    "cannon": (cannons.cannon_model, (0, 2.0), 7),
+    "balloon": (rides.balloon_model, (0, -0.5), 4.5),
+    "fan": (rides.fan_model, (0, 0.4), 5),
 }
