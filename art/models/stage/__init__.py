@@ -1,5 +1,5 @@
 """The fast hero's stage objects: launchers, pickups and gates, in course units."""
-from stage import cannons, gates, hazards, launchers, pickups, rides
+from stage import cannons, gates, hanging, hazards, launchers, pickups, rides
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
@@ -14,6 +14,8 @@ STAGE = {
     "cannon": (cannons.cannon_model, (0, 2.0), 7),
     "balloon": (rides.balloon_model, (0, -0.5), 4.5),
     "fan": (rides.fan_model, (0, 0.4), 5),
+    "up_reel": (hanging.up_reel_model, (0, -1.0), 5),
+    "pulley": (hanging.pulley_model, (0, 2.8), 15),
     "switch": (hazards.switch_model, (0, 0.3), 3.4),
     "flame": (hazards.flame_model, (0, 1.8), 4.5),
     "bomb": (hazards.bomb_model, (0, 0.9), 2.4),

@@ -23,7 +23,7 @@ def balloon_model() -> Model:
     stars = join(slab(star((0, 0), 0.36), 0.05, PAD_YELLOW, 0.12).placed((0, 0.05, r * 0.98)).placed(turn=(0, a, 0))
                  for a in (0, 180))
     string = tube([(0, -r * 1.3, 0, 0.035), (0.12, -r * 1.8, 0.05, 0.035), (-0.06, -r * 2.3, 0, 0.03)], WHITE, 5, 3)
-    rig = PropRig({"Float": (None, (0, 0, 0))})
+    rig = PropRig({"ballonHolder": (None, (0, 0, 0)), "Float": ("ballonHolder", (0, 0, 0))})
     rest = {"Float_at": (0, 0, 0), "Float_size": (1, 1, 1), "Float_turn": (0, 0, 0)}
     bob = moves(rest, {0: {"Float_at": (0, -0.12, 0), "Float_turn": (0, 0, -3)},
                        0.5: {"Float_at": (0, 0.12, 0), "Float_turn": (0, 0, 3)}}, loop=True)
