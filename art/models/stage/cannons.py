@@ -3,7 +3,7 @@ from palette import WHITE
 from stage.kit import CHROME, DEEP_STEEL, GLOW, NAVY, PAD_YELLOW, SPRING_RED, PropRig, moves, still
 from toolkit.motion import Clip
 from toolkit.rig import Model, Part
-from toolkit.shapes import ball, bands, hoop, lathe, tube
+from toolkit.shapes import ball, bands, hoop, lathe
 
 DRUM_RADIUS, DRUM_HEIGHT = 1.5, 0.9
 PIVOT = (0, 2.0, 0)  # Where the barrel turns, in the turret.
@@ -21,8 +21,8 @@ def cannon_model() -> Model:
     body = drum + rivets + turret + hubs + hubs.placed(scale=(-1, 1, 1))
     length = BARREL_LENGTH
     barrel = lathe([(BORE * 0.8, -0.8), (BORE + 0.12, -0.6), (BORE + 0.15, 0.2), (BORE + 0.08, length - 0.5),
-                    (BORE + 0.28, length - 0.4), (BORE + 0.3, length), (BORE, length + 0.05), (BORE * 0.9, length - 0.6),
-                    (0, length - 0.6)], bands(DEEP_STEEL, NAVY, NAVY, PAD_YELLOW, PAD_YELLOW, PAD_YELLOW, "#1c1c2e"),
+                    (BORE + 0.28, length - 0.4), (BORE + 0.3, length), (BORE, length + 0.05),
+                    (BORE * 0.9, length - 0.6), (0, length - 0.6)], bands(DEEP_STEEL, NAVY, NAVY, PAD_YELLOW, PAD_YELLOW, PAD_YELLOW, "#1c1c2e"),
                    18).placed(turn=(90, 0, 0))
     stripe = hoop(BORE + 0.14, 0.07, WHITE, 18).placed((0, 0, length * 0.45), (90, 0, 0))
     reticle = hoop(1.0, 0.08, "#ff4fa0", 20) + ball((0, 0, 0), 0.18, "#ff4fa0", 8)

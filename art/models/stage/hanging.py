@@ -4,7 +4,7 @@ from stage.kit import CHROME, DEEP_STEEL, NAVY, PAD_YELLOW, SPRING_RED, PropRig,
 from toolkit.mesh import Mesh, join
 from toolkit.motion import Clip
 from toolkit.rig import Model, Part
-from toolkit.shapes import ball, bands, box, hoop, lathe, tube
+from toolkit.shapes import ball, bands, box, lathe, tube
 
 GRIP_HALF = 0.55  # Half the grip bar: the hero's hands hold it 0.87 apart.
 HANDLE_REST = 2.5  # How far below the reel the handle hangs in the model; the game moves it.
@@ -61,7 +61,8 @@ def pulley_model() -> Model:
         return {"Front_turn": turn, "Back_turn": turn, "Swing_turn": (8 + 4 * (t * 2 % 1), 0, 0)}
 
     parts = [Part("trolley", frame, "pulleyHandle"),
-             Part("frontWheel", wheel(), "Front", (0, 0.55, 0.45)), Part("backWheel", wheel(), "Back", (0, 0.55, -0.45)),
+             Part("frontWheel", wheel(), "Front", (0, 0.55, 0.45)),
+             Part("backWheel", wheel(), "Back", (0, 0.55, -0.45)),
              Part("handleGrip", grip().placed((0, -0.7, 0)), "Swing", (0, -0.6, 0)),
              Part("startPost", post + base, "pulleyStart", (0, 0, -6)),
              Part("endPost", post + base, "pulleyEnd", (0, 0, 6)),
