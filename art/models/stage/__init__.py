@@ -1,11 +1,13 @@
 """The fast hero's stage objects: launchers, pickups and gates, in course units."""
-from stage import cannons, gates, hanging, hazards, launchers, pickups, rides
+from stage import cannons, dash_rings, gates, hanging, hazards, launchers, pickups, rides
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
     "spring": (launchers.spring_model, (0, 0.8), 3.2),
     "dash_panel": (launchers.dash_panel_model, (0, 0.3), 6.5),
     "jump_board": (launchers.jump_board_model, (0, 1.0), 6.5),
+    "dash_ring": (dash_rings.dash_ring_model, (0, 0), 4.5),
+    "rainbow_ring": (dash_rings.rainbow_ring_model, (0, 0), 6),
     "ring": (pickups.ring_model, (0, 0), 2.0),
     "super_ring": (pickups.super_ring_model, (0, 0), 2.6),
     "red_medal": (pickups.red_medal_model, (0, 0), 1.8),
