@@ -22,7 +22,8 @@ def cannon_model() -> Model:
     length = BARREL_LENGTH
     barrel = lathe([(BORE * 0.8, -0.8), (BORE + 0.12, -0.6), (BORE + 0.15, 0.2), (BORE + 0.08, length - 0.5),
                     (BORE + 0.28, length - 0.4), (BORE + 0.3, length), (BORE, length + 0.05),
-                    (BORE * 0.9, length - 0.6), (0, length - 0.6)], bands(DEEP_STEEL, NAVY, NAVY, PAD_YELLOW, PAD_YELLOW, PAD_YELLOW, "#1c1c2e"),
+                    (BORE * 0.9, length - 0.6), (0, length - 0.6)],
+                   bands(DEEP_STEEL, NAVY, NAVY, PAD_YELLOW, PAD_YELLOW, PAD_YELLOW, "#1c1c2e"),
                    18).placed(turn=(90, 0, 0))
     stripe = hoop(BORE + 0.14, 0.07, WHITE, 18).placed((0, 0, length * 0.45), (90, 0, 0))
     reticle = hoop(1.0, 0.08, "#ff4fa0", 20) + ball((0, 0, 0), 0.18, "#ff4fa0", 8)
