@@ -1,11 +1,14 @@
 """The fast hero's stage objects: launchers, pickups and gates, in course units."""
-from stage import cannons, dash_rings, gates, hanging, hazards, launchers, pickups, rides, vehicles
+from stage import cannons, dash_rings, extras, gates, hanging, hazards, launchers, pickups, rides, vehicles
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
     "spring": (launchers.spring_model, (0, 0.8), 3.2),
     "dash_panel": (launchers.dash_panel_model, (0, 0.3), 6.5),
     "jump_board": (launchers.jump_board_model, (0, 1.0), 6.5),
+    "grind_dash_panel": (extras.grind_dash_panel_model, (0, 0), 2.4),
+    "jump_pole": (extras.jump_pole_model, (0, 2.3), 6),
+    "snowboard": (extras.snowboard_model, (0, 0.8), 2.4),
     "dash_ring": (dash_rings.dash_ring_model, (0, 0), 4.5),
     "rainbow_ring": (dash_rings.rainbow_ring_model, (0, 0), 6),
     "ring": (pickups.ring_model, (0, 0), 2.0),
