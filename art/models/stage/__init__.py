@@ -1,5 +1,6 @@
 """The fast hero's stage objects: launchers, pickups and gates, in course units."""
-from stage import cannons, crab, dash_rings, extras, gates, hanging, hazards, launchers, pickups, rides, vehicles
+from stage import (cannons, crab, dash_rings, extras, fighter, gates, hanging, hazards, launchers, pickups, rides,
+                   vehicles)
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
@@ -24,6 +25,7 @@ STAGE = {
     "rocket": (vehicles.rocket_model, (0, 0.6), 6),
     "plane": (vehicles.plane_model, (0, 1.2), 7.5),
     "crab": (crab.crab_model, (0, 1.0), 4),
+    "fighter": (fighter.fighter_model, (0, 1.2), 3.6),
     "switch": (hazards.switch_model, (0, 0.3), 3.4),
     "flame": (hazards.flame_model, (0, 1.8), 4.5),
     "bomb": (hazards.bomb_model, (0, 0.9), 2.4),
