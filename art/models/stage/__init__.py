@@ -1,4 +1,4 @@
-"""The fast hero's stage objects: launchers, pickups and gates, in course units."""
+"""The fast hero's stage objects: launchers, rides, pickups, gates, hazards and robots, in course units."""
 from stage import (cannons, crab, dash_rings, extras, fighter, gates, hanging, hazards, launchers, pickups, rides,
                    vehicles)
 
