@@ -107,6 +107,8 @@ class Writer:
         for bone, parent in rig.parent.items():
             node = {"name": bone, **self._properties(rest[bone])}
             self._bone_nodes[bone] = self._add_node(node, self._bone_nodes.get(parent))
+        if not self._joints:
+            return  # Only rigid parts hang from the bones.
         binds = [Matrix.Translation(-rig.position[bone] * self._model.scale).transposed() for bone in self._joints]
         self._gltf["skins"] = [{"joints": [self._bone_nodes[bone] for bone in self._joints],
                                 "inverseBindMatrices": self._accessor(binds)}]

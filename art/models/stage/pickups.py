@@ -1,0 +1,52 @@
+"""What the hero collects: the ring, the super ring and the red medal. Each stands upright facing +z, centred on its
+origin, and spins about y."""
+from palette import WHITE
+from stage.kit import (GLOW, MEDAL_DARK, MEDAL_RED, RING_GOLD, RING_SHADOW, RING_SHINE, PropRig, turning)
+from toolkit.mesh import Mesh
+from toolkit.motion import Clip
+from toolkit.rig import Model, Part
+from toolkit.shapes import ball, lathe, oval, slab, star
+
+RING_RADIUS, RING_THICKNESS = 0.5, 0.1
+SUPER_RADIUS, MEDAL_RADIUS = 0.85, 0.55
+
+
+def gold_hoop(radius: float, thickness: float, sides: int = 24) -> Mesh:
+    """A chunky upright hoop, flattened to a band, whose outer rim glints in patches as it turns."""
+    section = oval((radius, 0), (thickness * 1.25, thickness * 0.8), 8)
+
+    def paint(band: int, side: int) -> str:
+        if band in (0, 1, 7):  # The outer rim.
+            return RING_SHINE if side % 6 in (0, 1) else RING_GOLD
+        return RING_SHADOW if band in (3, 4, 5) else RING_GOLD
+
+    return lathe(section, paint, sides, closed=True).placed(turn=(90, 0, 0))
+
+
+def spinning(name: str, parts: list[Part], seconds: float) -> Model:
+    rig = PropRig({"Spin": (None, (0, 0, 0)), "Marker": (None, (0, 0, 0))})
+    rest = {"Spin_turn": (0, 0, 0)}
+    return Model(name, rig, parts, [Clip("spin", seconds, turning(rest, "Spin", 1))])
+
+
+def ring_model() -> Model:
+    marker = lathe(oval((RING_RADIUS * 1.45, 0), (0.04, 0.04), 6), "#7ff3ff", 24, closed=True).placed(turn=(90, 0, 0))
+    parts = [Part("model", gold_hoop(RING_RADIUS, RING_THICKNESS), "Spin"),
+             Part("ringLineDash", marker, "Marker", hidden=True, extras=dict(GLOW))]
+    return spinning("stage/ring", parts, 1.2)
+
+
+def super_ring_model() -> Model:
+    hoop = gold_hoop(SUPER_RADIUS, 0.16, 28)
+    inner = gold_hoop(SUPER_RADIUS * 0.62, 0.07, 20)
+    spark = slab(star((0, 0), 0.32, 4, 0.35), 0.06, WHITE, 0.1).placed((0, SUPER_RADIUS * 0.92, 0.08))
+    return spinning("stage/super_ring", [Part("model", hoop + inner + spark, "Spin")], 1.6)
+
+
+def red_medal_model() -> Model:
+    disc = ball((0, 0, 0), (MEDAL_RADIUS, MEDAL_RADIUS, 0.13), MEDAL_RED, 20).placed(turn=(0, 0, 0))
+    rim = gold_hoop(MEDAL_RADIUS, 0.07, 24)
+    face = slab(star((0, 0), MEDAL_RADIUS * 0.72), 0.06, "#ffe36b", 0.12)
+    faces = face.placed((0, 0, 0.1)) + face.placed((0, 0, -0.1), (0, 180, 0))
+    back = ball((0, 0, 0), (MEDAL_RADIUS * 0.78, MEDAL_RADIUS * 0.78, 0.12), MEDAL_DARK, 16)
+    return spinning("stage/red_medal", [Part("model", disc + back + rim + faces, "Spin")], 1.8)
