@@ -67,6 +67,8 @@
 #include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/options/load_sound.h"
+#include "physics_hero/options/pause_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/targets/target_finder.h"
 #include "runner/assembly/level_factory.h"
@@ -145,6 +147,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
     registry.add<Action04_Hurt, Action05_Rail, Rail_Interaction, Rail>();
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
+    registry.add<PauseCotrol, LoadSound>();
 }
 
 }  // namespace

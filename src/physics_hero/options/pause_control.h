@@ -1,0 +1,41 @@
+#pragma once
+
+#include "physics_hero/common.h"
+#include "platform/render/slider.h"
+
+namespace roller {
+
+class BraskCamera;
+
+/// The pause panel of a stage and its options panel: the volumes of music and effects, the camera's sensitivity and
+/// the inversion of either of its axes, kept in the preferences. "Start" opens this panel; Escape opens the level's
+/// own pause menu.
+class PauseCotrol : public Behaviour {
+public:
+    static void describe(Type<PauseCotrol>& type);
+
+    /// Shows or hides the pause panel, and stops or restarts time with it.
+    void PauseToggle();
+    /// Shows or hides the pause panel, leaving time alone.
+    void PauseToggleUnscaled();
+    void Resume() { PauseToggle(); }
+    void OptionsToggle();
+    /// Flips the stored inversion of the camera's x axis (or its y axis), its icon and the camera.
+    void InvetInput(bool isX);
+    void SetInvertIcons(bool activate, bool isX);
+    /// Stores the four sliders' values and sets the mix and the camera from them.
+    void SetVolume();
+    void InitialSetSliders();
+    void InitialIconsSet();
+
+    Ref<BraskCamera> Cam;
+    Ref<Object> Pause, OptionsMenu;
+    Ref<Slider> MusicSlider, SfxSlider, SensX, SensY;
+    Ref<Object> Xinvert, Yinvert;
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+};
+
+}  // namespace roller
