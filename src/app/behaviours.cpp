@@ -70,6 +70,7 @@
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
 #include "physics_hero/rails/rail.h"
+#include "physics_hero/screens/loading_screen_control.h"
 #include "physics_hero/targets/target_finder.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/assembly/recycler.h"
@@ -147,7 +148,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
     registry.add<Action04_Hurt, Action05_Rail, Rail_Interaction, Rail>();
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
-    registry.add<PauseCotrol, LoadSound>();
+    registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
 }
 
 }  // namespace

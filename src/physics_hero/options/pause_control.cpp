@@ -22,6 +22,7 @@ void PauseCotrol::describe(Type<PauseCotrol>& type) {
     type.field("SensY", &PauseCotrol::SensY);
     type.field("Xinvert", &PauseCotrol::Xinvert);
     type.field("Yinvert", &PauseCotrol::Yinvert);
+    type.field("InterfaceCamera", &PauseCotrol::InterfaceCamera);
     type.operation("PauseToggle", &PauseCotrol::PauseToggle);
     type.operation("PauseToggleUnscaled", &PauseCotrol::PauseToggleUnscaled);
     type.operation("Resume", &PauseCotrol::Resume);
@@ -58,6 +59,7 @@ void PauseCotrol::onUpdate() {
         PauseToggle();
     }
     if (timeScale() != 0) OptionsMenu->setActive(false);
+    readPointer();
     SetVolume();
 }
 

@@ -32,10 +32,20 @@ public:
     Ref<Object> Pause, OptionsMenu;
     Ref<Slider> MusicSlider, SfxSlider, SensX, SensY;
     Ref<Object> Xinvert, Yinvert;
+    Ref<Camera> InterfaceCamera;  ///< That draws the panels and takes their taps.
 
 private:
+    struct TapCommand {
+        std::string_view name;
+        void (*run)(PauseCotrol&);
+    };
+    static const TapCommand* findCommand(std::string_view name);
+
     void onStart() override;
     void onUpdate() override;
+    void readPointer();
+
+    std::string pressed_;  ///< The button under the finger when it went down.
 };
 
 }  // namespace roller
