@@ -2,6 +2,7 @@
 
 #include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/options/stored_options.h"
+#include "physics_hero/screens/own_scenes.h"
 
 namespace roller {
 namespace {
@@ -26,6 +27,7 @@ void PauseCotrol::describe(Type<PauseCotrol>& type) {
     type.operation("PauseToggle", &PauseCotrol::PauseToggle);
     type.operation("PauseToggleUnscaled", &PauseCotrol::PauseToggleUnscaled);
     type.operation("Resume", &PauseCotrol::Resume);
+    type.operation("Quit", &PauseCotrol::Quit);
     type.operation("OptionsToggle", &PauseCotrol::OptionsToggle);
     type.operation("InvetInput", &PauseCotrol::InvetInput);
     type.operation("SetVolume", &PauseCotrol::SetVolume);
@@ -70,6 +72,11 @@ void PauseCotrol::PauseToggle() {
 
 void PauseCotrol::PauseToggleUnscaled() {
     Pause->setActive(!Pause->activeSelf());
+}
+
+void PauseCotrol::Quit() {
+    PauseToggle();
+    loadOwnScene(0);
 }
 
 void PauseCotrol::OptionsToggle() {

@@ -19,6 +19,8 @@ public:
     /// Shows or hides the pause panel, leaving time alone.
     void PauseToggleUnscaled();
     void Resume() { PauseToggle(); }
+    /// Closes the panel and returns to the hero's title.
+    void Quit();
     void OptionsToggle();
     /// Flips the stored inversion of the camera's x axis (or its y axis), its icon and the camera.
     void InvetInput(bool isX);

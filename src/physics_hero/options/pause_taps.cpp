@@ -10,6 +10,7 @@ const PauseCotrol::TapCommand* PauseCotrol::findCommand(std::string_view name) {
         {"Pause Button", [](PauseCotrol& menu) { menu.PauseToggle(); }},
         {"Resume Button", [](PauseCotrol& menu) { menu.Resume(); }},
         {"Options Button", [](PauseCotrol& menu) { menu.OptionsToggle(); }},
+        {"Quit Button", [](PauseCotrol& menu) { menu.Quit(); }},
         {"Back Button", [](PauseCotrol& menu) { menu.OptionsToggle(); }},
         {"Invert X Button", [](PauseCotrol& menu) { menu.InvetInput(true); }},
         {"Invert Y Button", [](PauseCotrol& menu) { menu.InvetInput(false); }},

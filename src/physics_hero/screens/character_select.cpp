@@ -35,6 +35,13 @@ void CharacterSelect::LoadPastScene() {
     loadOwnScene(0);
 }
 
+void CharacterSelect::onStart() {
+    // A choice carried on from an earlier visit gives way to this one, so that one selector lives at a time.
+    for (Object* selector : findAll(kName)) {
+        if (selector != &object()) selector->destroy();
+    }
+}
+
 void CharacterSelect::onUpdate() {
     // Carried on to the stage select, the choice no longer takes taps.
     if (!GoButton) return;

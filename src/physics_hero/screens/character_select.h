@@ -22,6 +22,7 @@ public:
     void LoadPastScene();
 
 private:
+    void onStart() override;
     void onUpdate() override;
 
     ScreenTaps taps_;
