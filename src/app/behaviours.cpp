@@ -72,6 +72,7 @@
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
+#include "physics_hero/screens/stage_complete_control.h"
 #include "physics_hero/screens/stage_select_control.h"
 #include "physics_hero/screens/title_screen_control.h"
 #include "physics_hero/targets/target_finder.h"
@@ -152,7 +153,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<Action04_Hurt, Action05_Rail, Rail_Interaction, Rail>();
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
-    registry.add<TitleScreenControl, CharacterSelect, StageSelectControl>();
+    registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
 
 }  // namespace
