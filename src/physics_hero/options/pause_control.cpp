@@ -62,6 +62,7 @@ void PauseCotrol::onUpdate() {
     }
     if (timeScale() != 0) OptionsMenu->setActive(false);
     readPointer();
+    readPad();
     SetVolume();
 }
 

@@ -9,7 +9,8 @@ class BraskCamera;
 
 /// The pause panel of a stage and its options panel: the volumes of music and effects, the camera's sensitivity and
 /// the inversion of either of its axes, kept in the preferences. "Start" opens this panel; Escape opens the level's
-/// own pause menu.
+/// own pause menu. With a pad or the keys, "A" opens the options and "B" closes them; up and down pick a slider and
+/// left and right move it.
 class PauseCotrol : public Behaviour {
 public:
     static void describe(Type<PauseCotrol>& type);
@@ -46,8 +47,11 @@ private:
     void onStart() override;
     void onUpdate() override;
     void readPointer();
+    void readPad();
 
-    std::string pressed_;  ///< The button under the finger when it went down.
+    std::string pressed_;   ///< The button under the finger when it went down.
+    int focus_ = 0;         ///< The slider that a pad moves: music, effects, then the two sensitivities.
+    bool picking_ = false;  ///< The stick is still up or down from the last pick.
 };
 
 }  // namespace roller
