@@ -24,6 +24,10 @@
 #include "kelvane/core/hero/lost_ring.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
+#include "kelvane/core/listeners/player_animation.h"
+#include "kelvane/core/listeners/player_effects.h"
+#include "kelvane/core/listeners/player_sound.h"
+#include "kelvane/core/listeners/player_voice.h"
 #include "kelvane/core/loading_kelv.h"
 #include "kelvane/core/main_component.h"
 #include "kelvane/core/main_menu.h"
@@ -65,8 +69,15 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/objects_interaction.h"
+#include "physics_hero/interaction/speed_pad_data.h"
+#include "physics_hero/interaction/spring_proprieties.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/objects/moving_platform_control.h"
+#include "physics_hero/objects/moving_ring.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
 #include "physics_hero/rails/rail.h"
@@ -144,6 +155,7 @@ void addKelvane(platform::Registry& registry) {
     registry.add<BezierSpline, DualBezierSpline, BezierPath, SplineSensor, BezierSplineCollider,
                  DualBezierSplineCollider, GrindMeshCreator>();
     registry.add<Zandor, SuperZandor, LostRing, HeroFollowCamera>();
+    registry.add<PlayerAnimation, PlayerEffects, PlayerSound, PlayerVoice>();
 }
 
 void addRoller(platform::Registry& registry) {
@@ -152,6 +164,9 @@ void addRoller(platform::Registry& registry) {
     registry.add<Action03_ChargeDash, Action06_Bounce, Action07_LineDash, Action08_LandingDash>();
     registry.add<Action04_Hurt, Action05_Rail, Rail_Interaction, Rail>();
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
+    registry
+        .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
+    registry.add<EnemySpawnerEternal>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }

@@ -51,6 +51,10 @@ protected:
     /// A subclass calls this when its shape has changed.
     void reshape();
 
+    /// Bullet's shape as last made, scaled and around `center_`; null while the collider is absent.
+    const btCollisionShape* madeShape() const { return shape_.get(); }
+    Vec3 madeScale() const { return madeScale_; }
+
     Vec3 center_{0};
 
 private:

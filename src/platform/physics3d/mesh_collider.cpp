@@ -3,8 +3,10 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletCollisionCommon.h>
 
+#include <functional>
 #include <map>
 
+#include "platform/physics3d/bullet.h"
 #include "platform/physics3d/world3d.h"
 #include "platform/render/mesh.h"
 
@@ -122,24 +124,47 @@ Bounds MeshCollider::localBounds() const {
     return {bounds_.min + center_, bounds_.max + center_};
 }
 
+void MeshCollider::meet(size_t first, Vec3 origin, Vec3 direction, std::optional<Entry>& nearest) const {
+    const Vec3 a = corners_[first] + center_;
+    const Vec3 ab = corners_[first + 1] - corners_[first];
+    const Vec3 ac = corners_[first + 2] - corners_[first];
+    const Vec3 across = glm::cross(direction, ac);
+    const float determinant = glm::dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) return;
+    const Vec3 toOrigin = origin - a;
+    const float u = glm::dot(toOrigin, across) / determinant;
+    const Vec3 up = glm::cross(toOrigin, ab);
+    const float v = glm::dot(direction, up) / determinant;
+    const float distance = glm::dot(ac, up) / determinant;
+    if (u < 0 || v < 0 || u + v > 1 || distance < 0 || (nearest && distance >= nearest->distance)) return;
+    const Vec3 normal = normalized(glm::cross(ab, ac));
+    nearest = Entry{distance, glm::dot(normal, direction) > 0 ? -normal : normal};
+}
+
 std::optional<Collider3D::Entry> MeshCollider::intersect(Vec3 origin, Vec3 direction) const {
     std::optional<Entry> nearest;
-    for (size_t first = 0; first + 2 < corners_.size(); first += 3) {
-        const Vec3 a = corners_[first] + center_;
-        const Vec3 ab = corners_[first + 1] - corners_[first];
-        const Vec3 ac = corners_[first + 2] - corners_[first];
-        const Vec3 across = glm::cross(direction, ac);
-        const float determinant = glm::dot(ab, across);
-        if (std::abs(determinant) < 1e-12f) continue;
-        const Vec3 toOrigin = origin - a;
-        const float u = glm::dot(toOrigin, across) / determinant;
-        const Vec3 up = glm::cross(toOrigin, ab);
-        const float v = glm::dot(direction, up) / determinant;
-        const float distance = glm::dot(ac, up) / determinant;
-        if (u < 0 || v < 0 || u + v > 1 || distance < 0 || (nearest && distance >= nearest->distance)) continue;
-        const Vec3 normal = normalized(glm::cross(ab, ac));
-        nearest = Entry{distance, glm::dot(normal, direction) > 0 ? -normal : normal};
+    const auto* shape = dynamic_cast<const btBvhTriangleMeshShape*>(madeShape());
+    if (!shape || glm::length(direction) == 0) {
+        for (size_t first = 0; first + 2 < corners_.size(); first += 3) meet(first, origin, direction, nearest);
+        return nearest;
     }
+
+    // The shape's tree hands over only the triangles whose boxes the line passes through, each tested exactly as
+    // above. The line is cut where it has left the mesh's bounds for good.
+    const Vec3 middle = (bounds_.min + bounds_.max) * 0.5f + center_;
+    const float reach = glm::length(origin - middle) + glm::length(bounds_.max - bounds_.min) * 0.5f;
+    const float length = reach / glm::length(direction) * 1.01f + 1;
+    const Vec3 scale = madeScale();
+    const auto toShape = [&](Vec3 point) { return toBullet((point - center_) * scale); };
+
+    struct Triangles : btTriangleCallback {
+        std::function<void(int)> each;
+        void processTriangle(btVector3*, int, int index) override { each(index); }
+    } triangles;
+    triangles.each = [&](int index) { meet(static_cast<size_t>(index) * 3, origin, direction, nearest); };
+    // Bullet reads the tree only, though it asks for a shape that it may change.
+    const_cast<btBvhTriangleMeshShape*>(shape)->performRaycast(&triangles, toShape(origin),
+                                                               toShape(origin + direction * length));
     return nearest;
 }
 

@@ -26,6 +26,8 @@ private:
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
     void take(std::vector<Vec3> corners, std::string_view name);
+    /// Where the line meets the triangle that starts at `first`, if it does so nearer than `nearest`.
+    void meet(size_t first, Vec3 origin, Vec3 direction, std::optional<Entry>& nearest) const;
 
     const Mesh* mesh_ = nullptr;
     std::string name_;

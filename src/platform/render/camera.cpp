@@ -11,6 +11,7 @@ void Camera::describe(Type<Camera>& type) {
     type.field("orthographic", &Camera::orthographic);
     type.field("size", &Camera::size);
     type.field("fieldOfView", &Camera::fieldOfView);
+    type.field("smoothEdges", &Camera::smoothEdges);
     type.field("near", &Camera::near);
     type.field("far", &Camera::far);
     type.field("depth", &Camera::depth);

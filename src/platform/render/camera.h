@@ -45,7 +45,10 @@ public:
     bool orthographic = true;
     float size = 5;          ///< Half the height of an orthographic view.
     float fieldOfView = 60;  ///< Degrees, vertical.
-    float near = 0.3f;       ///< May be negative in an orthographic view.
+    /// Whether the edges of its meshes are smoothed at the frame's end. The pass reads six texels a pixel over the
+    /// meshes' area, which in a 3D view is the whole screen.
+    bool smoothEdges = true;
+    float near = 0.3f;  ///< May be negative in an orthographic view.
     float far = 1000;
     float depth = 0;  ///< Higher draws later.
     Clear clear = Clear::Color;

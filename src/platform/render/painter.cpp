@@ -63,7 +63,7 @@ void Painter::paint(const Stage& stage) {
 // them.
 void Painter::paintView(const Stage& stage, const Camera& camera) {
     const View view = camera.view();
-    collect(stage, view);
+    collect(stage, camera, view);
     gpu::setViewProjection(view.viewProjection);
     batcher_.beginView(view);
     if (const Skybox* sky = Skybox::of(camera)) {
@@ -101,7 +101,7 @@ void Painter::paintView(const Stage& stage, const Camera& camera) {
     drawItems({firstInFront, items_.end()}, gpu::Depth::Ignore);
 }
 
-void Painter::collect(const Stage& stage, const View& view) {
+void Painter::collect(const Stage& stage, const Camera& camera, const View& view) {
     items_.clear();
     meshes_.clear();
     const Renderer* occluder = Occluder::filling(view);
@@ -118,7 +118,7 @@ void Painter::collect(const Stage& stage, const View& view) {
         if (color.a < (mesh ? kFaintestMesh : kFaintestAlpha)) continue;
         if (mesh) {
             meshes_.push_back(meshBatcher_.add(*mesh, color, view));
-            addMeshArea(meshes_.back().area.clippedTo(kWholeScreen));
+            if (camera.smoothEdges) addMeshArea(meshes_.back().area.clippedTo(kWholeScreen));
         } else {
             items_.push_back({renderer, color, footprint, view.distanceTo(renderer->sortingPoint())});
         }

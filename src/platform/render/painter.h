@@ -33,7 +33,7 @@ private:
     };
 
     void paintView(const Stage& stage, const Camera& camera);
-    void collect(const Stage& stage, const View& view);
+    void collect(const Stage& stage, const Camera& camera, const View& view);
     void drawItems(std::span<const Item> items, gpu::Depth depth);
     void addMeshArea(Box2 area);
 

@@ -124,4 +124,35 @@ TEST(Casts3D, ACastSeesEveryChangeMadeEarlierInTheFrame) {
     EXPECT_EQ(below(10), "Floor");
 }
 
+TEST(Casts3D, ARayOnALargeMeshFindsItsNearestTriangle) {
+    // Nearly 30,000 triangles: a wide floor and, two units over its middle, a shelf, on a stretched, off-centre object.
+    ProbeGame game;
+    game.start(R"(<object name="Terrace" position="0 0 0" scale="2 1 3"><MeshCollider center="0 1 0"/></object>)");
+    std::vector<Vec3> corners = floorOf(-30, 30, -30, 30, 0.5f);
+    for (Vec3 corner : floorOf(-5, 5, -5, 5, 0.5f)) corners.push_back(corner + 2.0f * kUp);
+    find("Terrace").get<MeshCollider>().setTriangles(std::move(corners), "terrace");
+    const Vec3 slant = normalized(Vec3(1, -1, 0.5f));
+    const struct {
+        std::string name;
+        Ray ray;
+        std::optional<Vec3> point;
+        Vec3 normal;
+    } cases[] = {
+        {"down onto the shelf", {{1.3f, 9, -2.1f}, -kUp}, Vec3(1.3f, 3, -2.1f), kUp},
+        {"down past the shelf onto the floor", {{40.7f, 9, 60.2f}, -kUp}, Vec3(40.7f, 1, 60.2f), kUp},
+        {"up from under the floor", {{-50.3f, -4, -80}, kUp}, Vec3(-50.3f, 1, -80), -kUp},
+        {"up from between them", {{3.1f, 2, 3.3f}, kUp}, Vec3(3.1f, 3, 3.3f), -kUp},
+        {"slanted onto the shelf's far side", {{0.2f, 10, -3.4f}, slant}, Vec3(7.2f, 3, 0.1f), kUp},
+        {"along the floor, beside it", {{-80, 1.5f, 0}, kRight}, std::nullopt, {}},
+        {"off its edge", {{61, 9, 0}, -kUp}, std::nullopt, {}},
+    };
+    for (const auto& cast : cases) {
+        const std::optional<Hit3D> hit = raycast(cast.ray);
+        ASSERT_EQ(hit.has_value(), cast.point.has_value()) << cast.name;
+        if (!hit) continue;
+        EXPECT_NEAR(glm::distance(hit->point, *cast.point), 0, 2e-3f) << cast.name;
+        EXPECT_NEAR(glm::distance(hit->normal, cast.normal), 0, 2e-3f) << cast.name;
+    }
+}
+
 }  // namespace

@@ -141,6 +141,16 @@ TEST(Scene3D, ACourseOfStaticMeshesCostsADrawCallForEachTextureAndGlow) {
     EXPECT_TRUE(game.near(onAMesh, {0, 0, 0}, 30));
 }
 
+TEST(Scene3D, ACameraCanLeaveItsMeshesEdgesUnsmoothed) {
+    Scene3D game;
+    game.view(box(R"(color="#ffffff")"));
+    EXPECT_TRUE(game.near(kMiddle, {255, 255, 255}));
+    const int smoothed = stage().stats().drawCalls;
+    game.view(box(R"(color="#ffffff")"), R"(smoothEdges="false")");
+    EXPECT_TRUE(game.near(kMiddle, {255, 255, 255}));
+    EXPECT_EQ(stage().stats().drawCalls, smoothed - 1) << "no pass over the meshes at the frame's end";
+}
+
 TEST(Scene3D, TheSkyLiesBehindEverythingAndFollowsTheCamera) {
     Scene3D game;
     const std::string sky = R"(<object><Skybox top="#0000ff" horizon="#00ff00" bottom="#ff0000"/></object>)";

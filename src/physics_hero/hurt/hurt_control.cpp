@@ -1,0 +1,99 @@
+#include "physics_hero/hurt/hurt_control.h"
+
+#include "level/manager/level_manager.h"
+#include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/objects_interaction.h"
+#include "physics_hero/motor/player_motor.h"
+
+namespace roller {
+
+void HurtControl::describe(Type<HurtControl>& type) {
+    type.field("InvencibilityTime", &HurtControl::InvencibilityTime);
+    type.field("FlickerSpeed", &HurtControl::FlickerSpeed);
+    type.field("ZandorSkins", &HurtControl::ZandorSkins);
+    type.field("MovingRing", &HurtControl::MovingRing);
+    type.field("RingReleaseSpeed", &HurtControl::RingReleaseSpeed);
+    type.field("RingArcSpeed", &HurtControl::RingArcSpeed);
+}
+
+void HurtControl::onCreate() {
+    Actions = object().get<ActionManager>();
+    Player = object().get<PlayerMotor>();
+    Inp = object().get<PlayerMoveInput>();
+    if (const Ref<Object> gameManager = tryFind("_GameManager")) manage = gameManager->tryGet<level::Manage>();
+    counter = InvencibilityTime;
+    releaseDirection = createObject("Ring Release Direction");
+}
+
+void HurtControl::GetHurt() {
+    counter = 0;
+    IsHurt = true;
+    if (Objects_Interaction::RingAmount > 0 && !releasingRings) {
+        RingsToRelease = Objects_Interaction::RingAmount;
+        releasingRings = true;
+    }
+}
+
+void HurtControl::onFixedUpdate() {
+    if (object().position().y <= 0) isDead = true;
+    ++counter;
+    if (counter < InvencibilityTime) {
+        IsInvencible = true;
+        SkinFlicker();
+    } else {
+        IsHurt = false;
+        IsInvencible = false;
+        ToggleSkin(true);
+    }
+    if (releasingRings) {
+        RingsToRelease = std::min(RingsToRelease, kMostRingsScattered);
+        RingLoss();
+    }
+    if (isDead) Death();
+}
+
+void HurtControl::onTriggerEnter3D(Collider3D& other) {
+    if (other.object().tag() == kPitTag) isDead = true;
+}
+
+void HurtControl::SkinFlicker() {
+    flickerCount += FlickerSpeed;
+    ToggleSkin(flickerCount >= 0);
+    if (flickerCount > 10) flickerCount = -10;
+}
+
+void HurtControl::ToggleSkin(bool on) {
+    for (const Ref<Renderer>& skin : ZandorSkins) {
+        if (skin) skin->setEnabled(on);
+    }
+}
+
+void HurtControl::RingLoss() {
+    // Rings picked up while the scatter runs go with the rest.
+    Objects_Interaction::RingAmount = 0;
+    if (RingsToRelease <= 0) {
+        releasingRings = false;
+        return;
+    }
+    if (MovingRing) {
+        Object& ring = copyObject(*MovingRing, object().position() + kUp, kNoRotation);
+        ring.setParent({});
+        ring.setActive(true);  // The template sleeps inside the hero.
+        if (const Ref<Body3D> body = ring.tryGet<Body3D>()) {
+            body->velocity = Vec3(0);
+            body->addForce(releaseDirection->rotation() * kForward * RingReleaseSpeed, ForceMode::Acceleration);
+        }
+    }
+    releaseDirection->setRotation(releaseDirection->rotation() * angleAxis(RingArcSpeed, kUp));
+    --RingsToRelease;
+}
+
+void HurtControl::Death() {
+    Inp->setEnabled(false);
+    Actions->ChangeAction(kHurt);
+    Player->MoveInput = Vec3(0);
+    ++deadCounter;
+    if (deadCounter > kStepsBeforeFailing && manage) manage->object().send("showFailedScreen");
+}
+
+}  // namespace roller
