@@ -89,7 +89,14 @@
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/objects/moving_platform_control.h"
 #include "physics_hero/objects/moving_ring.h"
+#include "physics_hero/options/load_sound.h"
+#include "physics_hero/options/pause_control.h"
 #include "physics_hero/rails/rail.h"
+#include "physics_hero/screens/character_select.h"
+#include "physics_hero/screens/loading_screen_control.h"
+#include "physics_hero/screens/stage_complete_control.h"
+#include "physics_hero/screens/stage_select_control.h"
+#include "physics_hero/screens/title_screen_control.h"
 #include "physics_hero/targets/target_finder.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/assembly/recycler.h"
@@ -174,6 +181,8 @@ void addRoller(platform::Registry& registry) {
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
     registry.add<EnemySpawnerEternal>();
+    registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
+    registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
 
 }  // namespace

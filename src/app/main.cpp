@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
 
     app::CommandLine commandLine("corvella [OPTION]...", options);
     commandLine.add("--fullscreen", "", "fill the screen", [&](std::string_view) { options.fullscreen = true; });
-    commandLine.add("--scene", "NAME", "open this scene in place of the main menu",
+    commandLine.add("--scene", "NAME",
+                    "open this scene in place of the main menu; LogoScreen opens the rolling hero's title",
                     [&](std::string_view name) { scene = name; });
     commandLine.add("--version", "", "show the version", [&](std::string_view) {
         fmt::print("Corvella {}\n", CORVELLA_VERSION);
