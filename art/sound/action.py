@@ -1,7 +1,7 @@
 """What is heard of the hero, his enemies and the track."""
 
 import numpy as np
-from dsp import Sound, in_room, looped, mix, noise, ring, shaped, struck, tone, wobble
+from dsp import Sound, eased_in, in_room, looped, mix, noise, ring, shaped, struck, tone, wobble
 from notation import XYLOPHONE, phrase
 from voices import call
 
@@ -88,7 +88,7 @@ def spikes() -> Sound:
     """A sharp prick that quivers."""
     quiver = struck(tone(wobble([760, 620], 0.35, 34, 0.12), 0.35, (1, 0.4, 0.3)))
     stab = mix((0, 0.7 * struck(noise([5500, 2500], 0.09, 0.5))), (0, 0.35 * ring(1900, 0.25, METAL)))
-    return in_room(mix((0, stab), (0, 0.7 * thud(160, 0.1)), (0.02, 0.5 * quiver)))
+    return in_room(eased_in(mix((0, stab), (0, 0.7 * thud(160, 0.1)), (0.02, 0.5 * quiver)), 0.004))
 
 
 def barrel() -> Sound:
@@ -107,7 +107,7 @@ def shield_lost() -> Sound:
     """A bubble of glass breaks, and its power drains."""
     drain = struck(tone(wobble([1300, 260], 0.55, 22, 0.06), 0.55, (1, 0.3)), 0.01)
     shards = debris(14, 0.35, (2000, 3800), METAL)
-    return in_room(mix((0, 0.6 * struck(noise(4200, 0.1))), (0, 0.3 * shards), (0, drain)))
+    return in_room(eased_in(mix((0, 0.6 * struck(noise(4200, 0.1))), (0, 0.3 * shards), (0, drain)), 0.004))
 
 
 def knocked_out() -> Sound:

@@ -2,7 +2,7 @@
 
 import notation as gm
 from action import METAL, WOOD, debris, thud
-from dsp import Sound, in_room, mix, noise, ring, samples, shaped, struck, tone, wobble
+from dsp import Sound, eased_in, in_room, mix, noise, ring, samples, shaped, struck, tone, wobble
 from notation import hertz_of, phrase
 
 BELL = [(1, 1), (2, 0.3), (3.01, 0.14), (4.2, 0.06)]
@@ -65,7 +65,7 @@ def power_up() -> Sound:
     """A surge that climbs two octaves."""
     surge = shaped(tone(wobble([262, 1047], 0.42, 24, 0.07), 0.42, (1, 0.4, 0.2)), [0, 0.7, 1, 0.8, 0])
     climb = phrase(gm.XYLOPHONE, "C5 D5 G5 A5 C6 D6 G6+C6", 0.06)
-    return in_room(mix((0, 0.25 * surge), (0, climb), (0.36, sparkle(0.35))), -13)
+    return in_room(eased_in(mix((0, 0.25 * surge), (0, climb), (0.36, sparkle(0.35))), 0.004), -13)
 
 
 def star(chord: str, glitter: float) -> Sound:
