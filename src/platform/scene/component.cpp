@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/type.h"
 #include "platform/scene/world.h"
@@ -50,6 +51,19 @@ void Component::finish() {
     enabled_ = false;
     if (live_) setLive(false);
     if (std::exchange(created_, false)) guard([&] { onDestroy(); });
+}
+
+void runEditHooks(std::span<Object* const> roots) {
+    std::vector<Ref<Component>> components;
+    for (Object* root : roots) {
+        root->forTree([&](Object& object) {
+            for (Ref<Component>& component : object.getAll<Component>()) components.push_back(std::move(component));
+        });
+    }
+    // A hook may add or remove components; those removed are skipped.
+    for (const Ref<Component>& component : components) {
+        if (component) component->guard([&] { component->onEdit(); });
+    }
 }
 
 void Component::report(const std::exception& error) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 
 #include "platform/scene/ref.h"
 
@@ -48,6 +49,11 @@ protected:
     virtual void onDisable() {}  ///< Whenever it stops being live.
     virtual void onDestroy() {}  ///< Once, and only after `onCreate`.
 
+    /// The edit hook: once, when the scene or the placed prefab that holds the component has been built, with every
+    /// object and field of that build in place and before any of them wakes. Components added or copied at run time
+    /// get no call. Sizes boxes, lays out chains and points things at their targets.
+    virtual void onEdit() {}
+
     /// After `watchPlacement`: the object's world pose, layer or parent changed. Once the pose is out of date, further
     /// moves are not reported until somebody reads it, so note the change here and read the pose when it is needed.
     virtual void onPlacementChanged() {}
@@ -57,6 +63,7 @@ private:
     friend class Behaviour;
     friend class Object;
     friend class World;
+    friend void runEditHooks(std::span<Object* const> roots);
 
     virtual void onObjectDeactivated() {}
     virtual void setLive(bool live);
@@ -71,5 +78,8 @@ private:
     bool live_ = false;
     bool watchesPlacement_ = false;
 };
+
+/// Runs the edit hook of every component on these trees, parents first; the scene builder calls it.
+void runEditHooks(std::span<Object* const> roots);
 
 }  // namespace platform

@@ -46,6 +46,7 @@ public:
             Markup(root, scope).forEachChild([&](const Markup& element) { read(element, body); });
             inheritLayers();
             assignFields();
+            runEditHooks(roots_);
         } catch (...) {
             for (Object* object : roots_) object->destroy();
             throw;

@@ -119,3 +119,42 @@ TEST(SceneFiles, MalformedMarkupIsAnErrorWithItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Notes its edit hook with what it can see of the build then.
+class Editor : public Behaviour {
+public:
+    static inline std::vector<std::string> notes;
+
+    static void describe(Type<Editor>& type) { type.field("other", &Editor::other); }
+
+    Ref<Object> other;
+
+private:
+    void onEdit() override {
+        notes.push_back(fmt::format("{}:edit-{}-{}", object().name(), other ? other->name() : "none",
+                                    object().active() ? "awake" : "asleep"));
+        if (object().name() == "Grower") object().add<Editor>();
+    }
+    void onCreate() override { notes.push_back(object().name() + ":create"); }
+};
+
+}  // namespace
+
+TEST(SceneFiles, EditHooksRunOnceABuildIsCompleteAndBeforeItWakes) {
+    Editor::notes.clear();
+    TestGame game(registryOf<Editor>());
+    game.addAsset("prefabs/pair.xml",
+                  R"(<prefab><object name="Pair"><object name="First"><Editor other="../Second"/></object>
+                                         <object name="Second"/></object></prefab>)");
+    game.load(R"(<object name="Early"><Editor other="/Late"/></object>
+                 <object name="Grower"><Editor/></object>
+                 <object name="Late"/>)");
+    EXPECT_THAT(Editor::notes, ElementsAre("Early:edit-Late-asleep", "Grower:edit-none-asleep", "Early:create",
+                                           "Grower:create", "Grower:create"));
+    // A prefab placed at run time runs its own hooks; the objects that were there run theirs no more.
+    Editor::notes.clear();
+    placePrefab("pair", &find("Late"));
+    EXPECT_THAT(Editor::notes, ElementsAre("First:edit-Second-asleep", "First:create"));
+}
