@@ -61,6 +61,9 @@
 #include "level/progress/progress_store.h"
 #include "level/progress/result_writer.h"
 #include "level/rig_placer.h"
+#include "level/road3d/course_diamond.h"
+#include "level/road3d/course_distance.h"
+#include "level/road3d/course_goal.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/legacy/fitting_sample.h"
@@ -129,6 +132,11 @@ void addLevel(platform::Registry& registry) {
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
 }
 
+void addRoad3d(platform::Registry& registry) {
+    using namespace level;
+    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
+}
+
 void addShop(platform::Registry& registry) {
     using namespace shop;
     registry.add<ShopManagerFull, ShopManager, WatchVideoProperties>();
@@ -190,6 +198,7 @@ void addRoller(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
+    addRoad3d(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
