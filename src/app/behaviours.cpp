@@ -94,6 +94,8 @@
 #include "physics_hero/objects/moving_ring.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/progress/check_point_data.h"
+#include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
@@ -188,7 +190,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal>();
+    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
