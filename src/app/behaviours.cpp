@@ -48,6 +48,9 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/stage/camera/camera_modes.h"
+#include "kelvane/stage/camera/change_volume_camera.h"
+#include "kelvane/stage/set_objects/parameter_object.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -182,6 +185,14 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The set objects, cameras, volumes, water and camera filters of the fast hero's stages.
+void addKelvaneStageSettings(platform::Registry& registry) {
+    using namespace kelvane;
+    addParameterKinds(registry);
+    registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
+    registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+}
+
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
@@ -205,6 +216,7 @@ platform::Registry behaviours() {
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStageSettings(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
