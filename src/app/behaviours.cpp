@@ -51,6 +51,8 @@
 #include "kelvane/stage/bosses/gorvath_craft.h"
 #include "kelvane/stage/bosses/gorvath_racer.h"
 #include "kelvane/stage/bosses/marlune_boss.h"
+#include "kelvane/stage/camera/camera_modes.h"
+#include "kelvane/stage/camera/change_volume_camera.h"
 #include "kelvane/stage/effects_small/blink_materials.h"
 #include "kelvane/stage/effects_small/moving_platform.h"
 #include "kelvane/stage/effects_small/particle_spiral_effect.h"
@@ -63,6 +65,7 @@
 #include "kelvane/stage/hazards/damage_object.h"
 #include "kelvane/stage/hazards/enemy_sky_turret.h"
 #include "kelvane/stage/hazards/projectiles.h"
+#include "kelvane/stage/set_objects/parameter_object.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -76,6 +79,9 @@
 #include "level/progress/progress_store.h"
 #include "level/progress/result_writer.h"
 #include "level/rig_placer.h"
+#include "level/road3d/course_diamond.h"
+#include "level/road3d/course_distance.h"
+#include "level/road3d/course_goal.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/legacy/fitting_sample.h"
@@ -106,6 +112,8 @@
 #include "physics_hero/objects/moving_ring.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/progress/check_point_data.h"
+#include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
@@ -142,6 +150,11 @@ void addLevel(platform::Registry& registry) {
     registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth, RigPlacer>();
     registry.add<Loading, LoadingScreen, LoadingManager, SaveNotice>();
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
+}
+
+void addRoad3d(platform::Registry& registry) {
+    using namespace level;
+    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
 }
 
 void addShop(platform::Registry& registry) {
@@ -187,6 +200,15 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The set objects, cameras, volumes, water and camera filters of the fast hero's stages.
+void addKelvaneStageSettings(platform::Registry& registry) {
+    using namespace kelvane;
+    addParameterKinds(registry);
+    registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
+    registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+}
+
+/// The robots, hazards, projectiles, bosses and small props of the fast hero's stages.
 void addKelvaneFoes(platform::Registry& registry) {
     using namespace kelvane;
     registry.add<EnemyBrawler, EnemyBrawlerAnimation, EnemyBrawlerAudio, GorvathFighterHand>();
@@ -212,7 +234,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal>();
+    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
@@ -222,10 +244,12 @@ void addRoller(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
+    addRoad3d(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStageSettings(registry);
     addKelvaneFoes(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();

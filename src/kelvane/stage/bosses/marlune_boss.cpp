@@ -13,7 +13,7 @@ constexpr float kLiftToBoss = 3;   ///< Units a second towards the boss.
 }  // namespace
 
 void MarluneBoss::describe(Type<MarluneBoss>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("force", &MarluneBoss::force);
     type.field("waterSwirl", &MarluneBoss::waterSwirl);
     type.field("targetPos", &MarluneBoss::targetPos);

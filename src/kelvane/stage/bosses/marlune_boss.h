@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
 #include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
@@ -11,7 +11,7 @@ namespace kelvane {
 ///
 /// The captured hero is handed back, falling, when the swirl ends, when it touches the boss and when the boss is
 /// destroyed; whatever ends the capture gives the hero its weight back.
-class MarluneBoss : public KelvaneObject {
+class MarluneBoss : public OriskelObject {
 public:
     static void describe(Type<MarluneBoss>& type);
 

@@ -24,7 +24,7 @@ std::vector<Ref<Object>> taggedObjects(std::string_view tag) {
 }
 
 void Enemy::describe(Type<Enemy>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("enemyType", &Enemy::enemyType, {"Active", "Passive"});
     type.field("isChainDestroy", &Enemy::isChainDestroy);
     type.field("isFlyMovement", &Enemy::isFlyMovement);

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kelvane/core/hero/kelvane_object.h"
 #include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
@@ -15,14 +15,14 @@ enum class EnemyType {
 
 enum class EnemyMovementType { None, Waypoint, Bezier };
 
-/// What every enemy of the fast hero's stages shares: a ground ray, a view cone that spots the hero, a route of
-/// waypoints, its own state machine for its kind to fill, and the strike: the hero knocks it away, it flies for a
-/// second and bursts into its broken parts, and the hero gains ring energy. Its object carries the tag "Enemy", a
+/// What every enemy of the fast hero's stages shares, as a set object: a ground ray, a view cone that spots the hero, a
+/// route of waypoints, its own state machine for its kind to fill, and the strike: the hero knocks it away, it flies
+/// for a second and bursts into its broken parts, and the hero gains ring energy. Its object carries the tag "Enemy", a
 /// collider, a body, an `EnemyHealth` (which counts the kill) and a child tagged "Target" for the hero's homing.
 ///
 /// A kind replaces `startStep` and `frameStep` and calls these first. States follow the machine's rule: an arrow to
 /// a state is `changeState`, with the enemy's own object hearing NAME + "Start" and "End".
-class Enemy : public KelvaneObject, public IDamageable {
+class Enemy : public OriskelObject, public IDamageable {
 public:
     using State = StateMachine::State;
 

@@ -3,7 +3,7 @@
 namespace kelvane {
 
 void EnemySkyTurret::describe(Type<EnemySkyTurret>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("ActionRange", &EnemySkyTurret::ActionRange);
     type.field("AttackRange", &EnemySkyTurret::AttackRange);
     type.field("IsAimTarget", &EnemySkyTurret::IsAimTarget);

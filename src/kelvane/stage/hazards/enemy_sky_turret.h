@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// The aerial cannon: a set object whose firing parameters are stage data only. Anything that runs into it breaks it
 /// into its parts, and the hero's homing targets are refreshed once it is gone.
-class EnemySkyTurret : public KelvaneObject {
+class EnemySkyTurret : public OriskelObject {
 public:
     static void describe(Type<EnemySkyTurret>& type);
 
