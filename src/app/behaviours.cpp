@@ -51,6 +51,8 @@
 #include "kelvane/stage/camera/camera_modes.h"
 #include "kelvane/stage/camera/change_volume_camera.h"
 #include "kelvane/stage/set_objects/parameter_object.h"
+#include "kelvane/stage/volumes/mode_change.h"
+#include "kelvane/stage/volumes/trigger_volumes.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -181,6 +183,9 @@ void addKelvaneStageSettings(platform::Registry& registry) {
     addParameterKinds(registry);
     registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
     registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+    registry.add<AutorunStartCollision, AutorunFinishCollision, ChangePathCollision, EventCollision, FallDeadCollision,
+                 JumpCollision, NavigationCollision, StumbleCollision>();
+    registry.add<ChangeMode_3Dto2D, ChangeMode_3DtoDash, ChangeMode_3DtoForward>();
 }
 
 void addRoller(platform::Registry& registry) {
