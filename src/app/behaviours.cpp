@@ -51,6 +51,7 @@
 #include "kelvane/stage/camera/camera_modes.h"
 #include "kelvane/stage/camera/change_volume_camera.h"
 #include "kelvane/stage/effects/camera_filters.h"
+#include "kelvane/stage/effects/tube_trail_renderer.h"
 #include "kelvane/stage/set_objects/parameter_object.h"
 #include "kelvane/stage/volumes/mode_change.h"
 #include "kelvane/stage/volumes/trigger_volumes.h"
@@ -192,7 +193,7 @@ void addKelvaneStageSettings(platform::Registry& registry) {
     registry.add<ChangeMode_3Dto2D, ChangeMode_3DtoDash, ChangeMode_3DtoForward>();
     registry.add<UnderwaterManager, EnableUnderwater, UnderwaterBubble, WaterSurface, BreathBubble, UnderwaterLevel,
                  WaterSplash, AirCountdown>();
-    registry.add<LayerBlend, UnderwaterEffect, RadialBlur, EnableRadialBlur>();
+    registry.add<LayerBlend, UnderwaterEffect, RadialBlur, EnableRadialBlur, TubeTrailRenderer>();
 }
 
 void addRoller(platform::Registry& registry) {
