@@ -1,4 +1,5 @@
 #include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/stage/camera/change_volume_camera.h"
 #include "kelvane/stage/volumes/mode_change.h"
 #include "kelvane/stage/volumes/trigger_volumes.h"
 #include "stage_fixture.h"
@@ -157,6 +158,27 @@ TEST(ModeVolumes, DashAndForwardVolumesToggleTheirModeAndTheSideViewVolumeSetsIt
     EXPECT_EQ(hero.sideViewPath.get(), lane);
     cross(40);
     EXPECT_FALSE(hero.sideViewPath);
+}
+
+TEST(TriggerVolumes, WhatAStageLacksIsSkippedAndTheRestStillHappens) {
+    // No game manager, no gameplay display: the hero on the bare stage.
+    HeroStage stage(R"(
+        <object name="Prompt" position="0 1 0"><BoxCollider size="4 3 4" isTrigger="true"/><NavigationCollision/>
+        </object>
+        <object name="Pit" position="0 1 20"><BoxCollider isTrigger="true"/><FallDeadCollision Collision_Width="4"
+          Collision_Height="3"/></object>
+        <object name="Run"><AutorunStartCollision/></object>
+        <object name="Board" position="0 1 40"><BoxCollider isTrigger="true"/><CameraCollisionBoard/></object>)",
+                    app::behaviours());
+    find("Run").send("OnPlayerTriggerEnter");  // Before any hero has entered it.
+    stage.place({0, 0, 10});                   // Out of the prompt's volume.
+    stage.game.frames(3);
+    stage.place({0, 0, 40});  // Across the board.
+    stage.game.frames(3);
+    stage.place({0, 0, 20});  // Into the pit: held for good, as no manager can load the stage again.
+    stage.game.wait(2.5f);
+    EXPECT_EQ(stage.state(), "StateFallDead");
+    EXPECT_TRUE(stage.game.takeErrors().empty());
 }
 
 }  // namespace
