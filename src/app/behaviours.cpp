@@ -50,7 +50,14 @@
 #include "kelvane/core/spline/spline_sensor.h"
 #include "kelvane/stage/camera/camera_modes.h"
 #include "kelvane/stage/camera/change_volume_camera.h"
+#include "kelvane/stage/effects/camera_filters.h"
+#include "kelvane/stage/effects/tube_trail_renderer.h"
 #include "kelvane/stage/set_objects/parameter_object.h"
+#include "kelvane/stage/volumes/mode_change.h"
+#include "kelvane/stage/volumes/trigger_volumes.h"
+#include "kelvane/stage/water/air_countdown.h"
+#include "kelvane/stage/water/underwater_manager.h"
+#include "kelvane/stage/water/water_body.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -191,6 +198,12 @@ void addKelvaneStageSettings(platform::Registry& registry) {
     addParameterKinds(registry);
     registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
     registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+    registry.add<AutorunStartCollision, AutorunFinishCollision, ChangePathCollision, EventCollision, FallDeadCollision,
+                 JumpCollision, NavigationCollision, StumbleCollision>();
+    registry.add<ChangeMode_3Dto2D, ChangeMode_3DtoDash, ChangeMode_3DtoForward>();
+    registry.add<UnderwaterManager, EnableUnderwater, UnderwaterBubble, WaterSurface, BreathBubble, UnderwaterLevel,
+                 WaterSplash, AirCountdown>();
+    registry.add<LayerBlend, UnderwaterEffect, RadialBlur, EnableRadialBlur, TubeTrailRenderer>();
 }
 
 void addRoller(platform::Registry& registry) {
