@@ -48,6 +48,31 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/stage/gates/goal_ring.h"
+#include "kelvane/stage/gates/point_marker.h"
+#include "kelvane/stage/gimmicks/bomb.h"
+#include "kelvane/stage/gimmicks/cannon.h"
+#include "kelvane/stage/gimmicks/dash_panel.h"
+#include "kelvane/stage/gimmicks/dash_ring.h"
+#include "kelvane/stage/gimmicks/flame.h"
+#include "kelvane/stage/gimmicks/jump_board.h"
+#include "kelvane/stage/gimmicks/select_cannon.h"
+#include "kelvane/stage/gimmicks/spring.h"
+#include "kelvane/stage/gimmicks/switch.h"
+#include "kelvane/stage/gimmicks/trick_jump.h"
+#include "kelvane/stage/pickups/items.h"
+#include "kelvane/stage/pickups/pickup_effect.h"
+#include "kelvane/stage/pickups/ring.h"
+#include "kelvane/stage/pickups/ring_chain.h"
+#include "kelvane/stage/rides/balloon.h"
+#include "kelvane/stage/rides/fan.h"
+#include "kelvane/stage/rides/pulley.h"
+#include "kelvane/stage/rides/up_reel.h"
+#include "kelvane/stage/rides/wire.h"
+#include "kelvane/stage/vehicles/biplane.h"
+#include "kelvane/stage/vehicles/rocket.h"
+#include "kelvane/stage/vehicles/snowboard_start.h"
+#include "kelvane/stage/vehicles/struggle.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -172,6 +197,16 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+void addKelvaneStageObjects(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<Spring, AirSpring, SpringFake, WideSpring, DashRing, RainbowRing, DashPanel, GrindDashPanel>();
+    registry.add<JumpBoard, JumpBoard3D, JumpPole, Cannon, SelectCanon, ComboTrickJump>();
+    registry.add<Pulley, UpReel, Balloon, Fan, Wire, Rocket, Biplane, SnowBoardStart>();
+    registry.add<StruggleStartCollision, StruggleEndCollision>();
+    registry.add<Ring, SuperRing, RedMedal, RingLost, RingChain, RingLineDashChain, PickupEffect>();
+    registry.add<GoalRing, PointMarker, Switch, Flame, Bomb>();
+}
+
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
@@ -194,6 +229,7 @@ platform::Registry behaviours() {
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStageObjects(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;

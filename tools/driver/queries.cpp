@@ -58,6 +58,16 @@ std::string widgetValue(Subject path) {
     return formatNumber(object.get<FillBar>().value());
 }
 
+std::string parentName(Subject path) {
+    const Ref<Object> parent = find(path).parent();
+    return parent ? parent->name() : "none";
+}
+
+std::string velocity(Subject path) {
+    const Vec3 moving = find(path).get<Body3D>().velocity;
+    return fmt::format("{} {} {}", formatNumber(moving.x), formatNumber(moving.y), formatNumber(moving.z));
+}
+
 struct Query {
     std::string_view name;
     bool hasSubject;
@@ -88,6 +98,11 @@ constexpr Query kQueries[] = {
     {"value", true, widgetValue},
     {"fill", true, [](Subject path) { return formatNumber(find(path).get<InterfaceImage>().fillAmount()); }},
     {"pads", false, [](Subject) { return fmt::to_string(controls().padCount()); }},
+    {"parent", true, parentName},
+    {"speed", true, [](Subject path) { return formatNumber(glm::length(find(path).get<Body3D>().velocity)); }},
+    {"velocity", true, velocity},
+    {"gravity", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().useGravity); }},
+    {"kinematic", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().kinematic()); }},
 };
 
 }  // namespace
