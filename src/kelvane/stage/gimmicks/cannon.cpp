@@ -76,7 +76,6 @@ void Cannon::onUpdate() {
 
 void Cannon::StateCanonStart() {
     Player& hero = *player;
-    hero.rigidbody->setKinematic(true);
     hero.rigidbody->useGravity = false;
     hero.rigidbody->velocity = Vec3(0);
     cannonState = CannonState::EnteringUp;
@@ -91,15 +90,17 @@ bool Cannon::drawIn(Object& to) {
 
 void Cannon::fire() {
     Player& hero = *player;
-    hero.rigidbody->setKinematic(false);
-    hero.rigidbody->useGravity = true;
-    hero.object().setParent({});
+    if (hero.object().parent().get() == shotPosition.get()) hero.object().setParent(heroParent_);
+    HandOff::freeBody(*hero.rigidbody);
     cannonState = CannonState::Shot;
     HandOff::playOnce(audioSource, shot);
 }
 
 void Cannon::StateCanon() {
     Player& hero = *player;
+    // The cannon holds the hero still until the shot. A weightless body at rest does that as a kinematic one would,
+    // and a kinematic one that slept before the ride stays frozen once it is a body again.
+    if (cannonState != CannonState::Shot) hero.rigidbody->velocity = Vec3(0);
     switch (cannonState) {
         case CannonState::EnteringUp:
             if (!enterPosition || drawIn(*enterPosition)) cannonState = CannonState::EnteringDown;
@@ -110,6 +111,7 @@ void Cannon::StateCanon() {
                 break;
             }
             if (drawIn(*shotPosition)) {
+                heroParent_ = hero.object().parent();
                 hero.object().setParent(shotPosition);
                 hero.object().setRotation(kNoRotation);
                 cannonState = CannonState::AimCanon;
@@ -143,9 +145,8 @@ void Cannon::StateCanonEnd() {
     cannonState = CannonState::Wait;
     // However the ride ends, the hero is a free body again and no longer sits in the barrel.
     Player& hero = *player;
-    hero.rigidbody->setKinematic(false);
-    hero.rigidbody->useGravity = true;
-    if (shotPosition && hero.object().parent().get() == shotPosition.get()) hero.object().setParent({});
+    HandOff::freeBody(*hero.rigidbody);
+    if (shotPosition && hero.object().parent().get() == shotPosition.get()) hero.object().setParent(heroParent_);
 }
 
 }  // namespace kelvane

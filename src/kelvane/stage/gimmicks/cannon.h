@@ -52,6 +52,8 @@ protected:
 private:
     bool drawIn(Object& to);
     void fire();
+
+    Ref<Object> heroParent_;  ///< Where the hero belongs when it is not in the barrel.
 };
 
 }  // namespace kelvane

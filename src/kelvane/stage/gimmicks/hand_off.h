@@ -28,6 +28,12 @@ inline bool giveBack(KelvaneObject& holder, std::string_view state) {
     return hero.stateMachine.ChangeState(hero.state(state), holder.object());
 }
 
+/// Makes the hero a free body again, with its weight, after a ride that held it.
+inline void freeBody(Body3D& body) {
+    body.setKinematic(false);
+    body.useGravity = true;
+}
+
 /// A clip played once on a source; either may be missing.
 inline void playOnce(const Ref<AudioSource>& source, const SoundName& clip) {
     if (source && !clip.name.empty()) source->playOneShot(clip.name);

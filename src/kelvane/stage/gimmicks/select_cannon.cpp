@@ -54,7 +54,7 @@ void SelectCanon::onUpdate() {
 
 void SelectCanon::StateSelectCanonStart() {
     Player& hero = *player;
-    hero.rigidbody->setKinematic(true);
+    hero.rigidbody->useGravity = false;
     hero.rigidbody->velocity = Vec3(0);
     hero.object().setRotation(object().rotation());
     HandOff::playAfter(audioSource, start);
@@ -62,6 +62,7 @@ void SelectCanon::StateSelectCanonStart() {
 
 void SelectCanon::StateSelectCanon() {
     Player& hero = *player;
+    hero.rigidbody->velocity = Vec3(0);  // Held weightless and still, as the cannon does.
     hero.object().setRotation(object().rotation());
     waitShotTarget = 0;
     selectCanonID = 0;
@@ -72,7 +73,7 @@ void SelectCanon::StateSelectCanon() {
 }
 
 void SelectCanon::StateSelectCanonEnd() {
-    player->rigidbody->setKinematic(false);
+    HandOff::freeBody(*player->rigidbody);
     player->object().trySend("StateSelectCanonEndID", selectCanonID);
     if (animator) animator->setTrigger("Select Canon End");
 }

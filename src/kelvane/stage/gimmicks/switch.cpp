@@ -6,11 +6,12 @@ namespace kelvane {
 
 namespace {
 
+/// The first on the switch or below it.
 template <class T>
-Ref<T> firstBelow(Object& root) {
+Ref<T> firstWithin(Object& root) {
     Ref<T> found;
     root.forTree([&](Object& node) {
-        if (!found && &node != &root) found = node.tryGet<T>();
+        if (!found) found = node.tryGet<T>();
     });
     return found;
 }
@@ -27,8 +28,8 @@ void Switch::describe(Type<Switch>& type) {
 
 void Switch::onStart() {
     audioSource = object().tryGet<AudioSource>();
-    animator = firstBelow<Animator>(object());
-    if (!meshRenderer) meshRenderer = firstBelow<MeshRenderer>(object());
+    animator = firstWithin<Animator>(object());
+    if (!meshRenderer) meshRenderer = firstWithin<MeshRenderer>(object());
 }
 
 void Switch::onTriggerEnter3D(Collider3D&) {

@@ -59,7 +59,9 @@ void Pulley::onFixedUpdate() {
     } else {
         appliedSpeed = -speed;
     }
+    // The handle is placed by hand each step, which a kinematic body's own velocity would not survive: it moves itself.
     rigidbody->velocity = appliedSpeed * knot.tangent;
+    pulleyHandle->setPosition(pulleyHandle->position() + rigidbody->velocity * deltaTime());
     float t = 0;
     bezierPath->PutOnPath(*pulleyHandle, PutOnPathMode::BinormalAndNormal, found_, t, kAttract, kBinormalOffset);
     if (found_) knot = *found_;

@@ -68,6 +68,7 @@ void UpReel::StateUpReelStart() {
     Player& hero = *player;
     hero.rigidbody->useGravity = false;
     hero.rigidbody->velocity = Vec3(0);
+    heroParent_ = hero.object().parent();
     hero.object().setParent(handle);
     hero.object().setRotation(lookRotation(-(handle->rotation() * kForward)));
     hero.object().setLocalPosition(playerOffset);
@@ -83,7 +84,7 @@ void UpReel::StateUpReelEnd() {
     // However the ride ends, the hero leaves the handle and has its weight back.
     Player& hero = *player;
     hero.canHomming = true;
-    if (hero.object().parent().get() == handle.get()) hero.object().setParent({});
+    if (hero.object().parent().get() == handle.get()) hero.object().setParent(heroParent_);
     hero.rigidbody->useGravity = true;
     const Vec3 forward = hero.object().rotation() * kForward;
     const Vec3 up = hero.object().rotation() * kUp;

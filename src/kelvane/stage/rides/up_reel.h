@@ -35,6 +35,9 @@ protected:
     void onStart() override;
     void onUpdate() override;
     void onTriggerEnter3D(Collider3D& other) override;
+
+private:
+    Ref<Object> heroParent_;  ///< Where the hero belongs when it does not hang from the handle.
 };
 
 }  // namespace kelvane

@@ -66,7 +66,8 @@ void Biplane::onTriggerStay3D(Collider3D& other) {
     if (leftBehind_.get() == &other.object()) return;
     const Ref<Player> hero = HandOff::liveHero(other);
     if (!hero || hero->stateMachine.currentStateName() == "StateBiplane") return;
-    if (hero->stateMachine.ChangeState(StateMachine::State(*this, "StateBiplane"), object())) player = hero;
+    player = hero;
+    hero->stateMachine.ChangeState(StateMachine::State(*this, "StateBiplane"), object());
 }
 
 void Biplane::onTriggerExit3D(Collider3D& other) {
@@ -76,9 +77,9 @@ void Biplane::onTriggerExit3D(Collider3D& other) {
 void Biplane::StateBiplaneStart() {
     Player& rider = *player;
     rider.rigidbody->velocity = Vec3(0);
-    rider.rigidbody->setKinematic(true);
     rider.rigidbody->useGravity = false;
     if (zandorPosition) {
+        heroParent_ = rider.object().parent();
         rider.object().setParent(zandorPosition);
         rider.object().setLocalPosition(Vec3(0));
         rider.object().setLocalRotation(kNoRotation);
@@ -106,6 +107,7 @@ void Biplane::readStick() {
 
 void Biplane::StateBiplane() {
     const float dt = deltaTime();
+    player->rigidbody->velocity = Vec3(0);  // The seat carries the rider.
     readStick();
     const Quat turned = object().rotation();
     const Vec3 forward = turned * kForward, right = turned * kRight, up = turned * kUp;
@@ -140,7 +142,10 @@ void Biplane::StateBiplane() {
         const Quat onGround = fromToRotation(object().rotation() * kUp, hit->normal) * object().rotation();
         object().setRotation(lerp(object().rotation(), onGround, dt));
     }
-    if (rigidbody) rigidbody->velocity = (object().rotation() * kForward) * speed;
+    // Turned by hand each frame, the plane moves itself too: a kinematic body's own velocity would not survive that.
+    const Vec3 flight = (object().rotation() * kForward) * speed;
+    if (rigidbody) rigidbody->velocity = flight;
+    object().setPosition(object().position() + flight * dt);
 
     if (controls().pressed("Jump")) HandOff::giveBack(*this, "StateFall");
 }
@@ -149,11 +154,10 @@ void Biplane::StateBiplaneEnd() {
     if (zandorAnimator) zandorAnimator->object().setActive(false);
     // However the flight ends, the rider is a free body again, out of the seat, with the camera as it was.
     Player& rider = *player;
-    if (zandorPosition && rider.object().parent().get() == zandorPosition.get()) rider.object().setParent({});
+    if (zandorPosition && rider.object().parent().get() == zandorPosition.get()) rider.object().setParent(heroParent_);
     rider.object().setRotation(
         lookRotation(Vec3((object().rotation() * kForward).x, 0, (object().rotation() * kForward).z)));
-    rider.rigidbody->setKinematic(false);
-    rider.rigidbody->useGravity = true;
+    HandOff::freeBody(*rider.rigidbody);
     rider.rigidbody->velocity = (rigidbody ? rigidbody->velocity : Vec3(0)) + kUp * kBailOut;
     leftBehind_ = rider.object();
     if (const Ref<MainCamera> camera = MainCamera::instance) {

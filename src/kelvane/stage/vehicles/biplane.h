@@ -65,6 +65,7 @@ private:
     void readStick();
     void turn(Vec3 degrees) { object().setRotation(object().rotation() * fromEuler(degrees)); }
 
+    Ref<Object> heroParent_;  ///< Where the rider belongs out of the seat.
     Ref<Object> leftBehind_;  ///< The rider who just left, not taken again while still in the trigger.
     float cameraDistance_ = 0, cameraEaseIn_ = 0;
 };
