@@ -29,9 +29,14 @@ void Rocket::onStart() {
 
 void Rocket::onTriggerEnter3D(Collider3D& other) {
     const Ref<Player> hero = HandOff::liveHero(other);
-    if (!hero) return;
+    // A hero knocked off by a blow is not caught again by the rocket that it has just let go of.
+    if (!hero || letGo_.get() == &hero->object() || hero->stateMachine.currentStateName() == "StateHurt") return;
     player = hero;
     hero->stateMachine.ChangeState(objectState, StateMachine::State(*this, "StateRocketPhysics"), object());
+}
+
+void Rocket::onTriggerExit3D(Collider3D& other) {
+    if (letGo_.get() == &other.object()) letGo_ = {};
 }
 
 void Rocket::StateRocketStart() {
@@ -71,6 +76,7 @@ void Rocket::StateRocketEnd() {
     OnStateEnd.raise();
     // However the flight ends, a blow included, the hero falls again.
     player->rigidbody->useGravity = true;
+    letGo_ = player->object();
 }
 
 }  // namespace kelvane

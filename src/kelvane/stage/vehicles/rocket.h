@@ -25,6 +25,11 @@ public:
 protected:
     void onStart() override;
     void onTriggerEnter3D(Collider3D& other) override;
+    void onTriggerExit3D(Collider3D& other) override;
+
+private:
+    /// The hero that just let go, which the rocket in its hands does not grab again until the two are apart.
+    Ref<Object> letGo_;
 };
 
 }  // namespace kelvane
