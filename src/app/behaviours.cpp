@@ -48,6 +48,8 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/stage/camera/camera_modes.h"
+#include "kelvane/stage/camera/change_volume_camera.h"
 #include "kelvane/stage/gates/goal_ring.h"
 #include "kelvane/stage/gates/point_marker.h"
 #include "kelvane/stage/gimmicks/bomb.h"
@@ -69,6 +71,7 @@
 #include "kelvane/stage/rides/pulley.h"
 #include "kelvane/stage/rides/up_reel.h"
 #include "kelvane/stage/rides/wire.h"
+#include "kelvane/stage/set_objects/parameter_object.h"
 #include "kelvane/stage/vehicles/biplane.h"
 #include "kelvane/stage/vehicles/rocket.h"
 #include "kelvane/stage/vehicles/snowboard_start.h"
@@ -86,6 +89,9 @@
 #include "level/progress/progress_store.h"
 #include "level/progress/result_writer.h"
 #include "level/rig_placer.h"
+#include "level/road3d/course_diamond.h"
+#include "level/road3d/course_distance.h"
+#include "level/road3d/course_goal.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/legacy/fitting_sample.h"
@@ -116,6 +122,8 @@
 #include "physics_hero/objects/moving_ring.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/progress/check_point_data.h"
+#include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
@@ -152,6 +160,11 @@ void addLevel(platform::Registry& registry) {
     registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth, RigPlacer>();
     registry.add<Loading, LoadingScreen, LoadingManager, SaveNotice>();
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
+}
+
+void addRoad3d(platform::Registry& registry) {
+    using namespace level;
+    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
 }
 
 void addShop(platform::Registry& registry) {
@@ -197,6 +210,8 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The launchers, cannons, rides, vehicles, trick ramp, rings, gates, switches, flames and bombs of the fast hero's
+/// stages.
 void addKelvaneStageObjects(platform::Registry& registry) {
     using namespace kelvane;
     registry.add<Spring, AirSpring, SpringFake, WideSpring, DashRing, RainbowRing, DashPanel, GrindDashPanel>();
@@ -207,6 +222,14 @@ void addKelvaneStageObjects(platform::Registry& registry) {
     registry.add<GoalRing, PointMarker, Switch, Flame, Bomb>();
 }
 
+/// The set objects, cameras, volumes, water and camera filters of the fast hero's stages.
+void addKelvaneStageSettings(platform::Registry& registry) {
+    using namespace kelvane;
+    addParameterKinds(registry);
+    registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
+    registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+}
+
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
@@ -215,7 +238,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal>();
+    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
@@ -225,10 +248,12 @@ void addRoller(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
+    addRoad3d(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStageSettings(registry);
     addKelvaneStageObjects(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();

@@ -14,7 +14,7 @@ constexpr float kSpin = -90;      ///< Degrees a second.
 }  // namespace
 
 void GoalRing::describe(Type<GoalRing>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("IsMessageOn", &GoalRing::IsMessageOn);
     type.field("Radius", &GoalRing::Radius);
     type.field("ResultPosition", &GoalRing::ResultPosition);

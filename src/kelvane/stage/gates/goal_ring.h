@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// The goal: the hero who touches it is stopped, the ring shrinks away, the screen fades to black and the stage's
 /// menu loads. The run's checkpoint is cleared, so that the next visit starts from the beginning.
-class GoalRing : public KelvaneObject {
+class GoalRing : public OriskelObject {
 public:
     static void describe(Type<GoalRing>& type);
 

@@ -13,7 +13,7 @@ constexpr float kNear = 0.5f;       ///< Each phase ends this close to its point
 }  // namespace
 
 void Cannon::describe(::platform::Type<Cannon>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("AutoShot", &Cannon::AutoShot);
     type.field("BaseVel", &Cannon::BaseVel);
     type.field("CameraEaseTime_Enter", &Cannon::CameraEaseTime_Enter);

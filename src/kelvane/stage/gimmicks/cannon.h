@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
@@ -9,7 +9,7 @@ enum class CannonState { EnteringUp, EnteringDown, AimCanon, Wait, Shot };
 /// A cannon that draws the hero in through `enterPosition`, seats it at `shotPosition`, swings its barrel onto `DstPos`
 /// and fires it along the barrel at `BaseVel` until it lands. With `AutoShot` it fires as soon as it is on target;
 /// otherwise the player fires it with "Jump".
-class Cannon : public KelvaneObject {
+class Cannon : public OriskelObject {
 public:
     static void describe(::platform::Type<Cannon>& type);
 

@@ -5,7 +5,7 @@
 namespace kelvane {
 
 void DashPanel::describe(Type<DashPanel>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("IsChangeCameraWhenChangePath", &DashPanel::IsChangeCameraWhenChangePath);
     type.field("IsChangePath", &DashPanel::IsChangePath);
     type.field("IsConstantStartVelocity", &DashPanel::IsConstantStartVelocity);

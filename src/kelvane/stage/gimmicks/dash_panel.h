@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// A panel in the road that, for as long as the hero is on it, points the hero along itself at `Speed`; the hero's
 /// own state goes on running.
-class DashPanel : public KelvaneObject {
+class DashPanel : public OriskelObject {
 public:
     static void describe(Type<DashPanel>& type);
 

@@ -5,7 +5,7 @@
 namespace kelvane {
 
 void DashRing::describe(Type<DashRing>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("FirstSpeed", &DashRing::FirstSpeed);
     type.field("IsChangeCameraWhenChangePath", &DashRing::IsChangeCameraWhenChangePath);
     type.field("IsChangePath", &DashRing::IsChangePath);
@@ -65,7 +65,7 @@ void DashRing::StateDashRingEnd() {
 }
 
 void RainbowRing::describe(Type<RainbowRing>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("FirstSpeed", &RainbowRing::FirstSpeed);
     type.field("IsChangeCameraWhenChangePath", &RainbowRing::IsChangeCameraWhenChangePath);
     type.field("IsChangePath", &RainbowRing::IsChangePath);

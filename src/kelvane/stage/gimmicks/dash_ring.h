@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// A ring in the air that throws the hero through itself, along its negative forward axis, head first.
-class DashRing : public KelvaneObject {
+class DashRing : public OriskelObject {
 public:
     static void describe(Type<DashRing>& type);
 
@@ -33,7 +33,7 @@ protected:
 };
 
 /// A set object with the dash ring's parameters that throws nothing.
-class RainbowRing : public KelvaneObject {
+class RainbowRing : public OriskelObject {
 public:
     static void describe(Type<RainbowRing>& type);
 

@@ -11,7 +11,7 @@ constexpr float kPoleLetGo = 10;  ///< Rising slower than this, the hero leaves 
 }  // namespace
 
 void JumpBoard::describe(Type<JumpBoard>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("AngleType", &JumpBoard::AngleType);
     type.field("ImpulseSpeedOnBoost", &JumpBoard::ImpulseSpeedOnBoost);
     type.field("ImpulseSpeedOnNormal", &JumpBoard::ImpulseSpeedOnNormal);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// A ramp that gives the hero one impulse along `startPoint`'s forward axis, faster when it boosts, and lets it go
 /// after `OutOfControl` seconds.
-class JumpBoard : public KelvaneObject {
+class JumpBoard : public OriskelObject {
 public:
     static void describe(Type<JumpBoard>& type);
 

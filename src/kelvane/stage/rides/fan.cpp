@@ -12,7 +12,7 @@ constexpr float kEase = 2;  ///< Of the remaining way to the vertical goal, a se
 }  // namespace
 
 void Fan::describe(::platform::Type<Fan>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("Base", &Fan::Base);
     type.field("IgnoreTime", &Fan::IgnoreTime);
     type.field("IsBDE", &Fan::IsBDE);

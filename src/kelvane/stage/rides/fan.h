@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// A column of air above a fan, `KeepHeight` tall: while the fan runs (`active`), a hero who enters floats up to about
 /// `KeepHeight` - 2 above it and bobs there, steered by the stick; it falls once it drifts out or the fan stops.
-class Fan : public KelvaneObject {
+class Fan : public OriskelObject {
 public:
     static void describe(::platform::Type<Fan>& type);
 

@@ -16,7 +16,7 @@ constexpr float kDiveGain = 10;
 }  // namespace
 
 void Biplane::describe(Type<Biplane>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("zandorAnimator", &Biplane::zandorAnimator);
     type.field("maxSpeed", &Biplane::maxSpeed);
     type.field("accelerationForce", &Biplane::accelerationForce);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
@@ -11,7 +11,7 @@ enum class BiplaneStates { Idle, Flying, AutoPilot };
 /// A little plane that the hero climbs into by running into it. The engine pulls it up to `maxSpeed`, the stick
 /// pitches and rolls it (a bank turns it), diving gains speed and climbing loses it, and in the air it never drops
 /// below take-off speed. "Jump" bails out; the plane takes nobody again until its rider has left its trigger.
-class Biplane : public KelvaneObject {
+class Biplane : public OriskelObject {
 public:
     static void describe(Type<Biplane>& type);
 

@@ -5,7 +5,7 @@
 namespace kelvane {
 
 void SnowBoardStart::describe(Type<SnowBoardStart>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("canCancelState", &SnowBoardStart::canCancelState);
     type.field("snowboard", &SnowBoardStart::snowboard);
     type.field("boardGet", &SnowBoardStart::boardGet);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
 /// A snowboard waiting in the snow: a hero who runs through it takes it and rides its snowboard states. The board
 /// shows again once the hero has stepped off.
-class SnowBoardStart : public KelvaneObject {
+class SnowBoardStart : public OriskelObject {
 public:
     static void describe(Type<SnowBoardStart>& type);
 

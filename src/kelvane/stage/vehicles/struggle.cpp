@@ -14,7 +14,7 @@ constexpr float kBinormalOffset = 0.5f;
 }  // namespace
 
 void StruggleStartCollision::describe(Type<StruggleStartCollision>& type) {
-    KelvaneObject::describe(type);
+    OriskelObject::describe(type);
     type.field("struggleEndCollision", &StruggleStartCollision::struggleEndCollision);
     type.field("bezierPath", &StruggleStartCollision::bezierPath);
     type.field("velocity", &StruggleStartCollision::velocity);

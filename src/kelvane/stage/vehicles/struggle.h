@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
 #include "kelvane/core/spline/bezier_path.h"
+#include "kelvane/stage/set_objects/oriskel_object.h"
 
 namespace kelvane {
 
@@ -9,7 +9,7 @@ class StruggleEndCollision;
 
 /// The start of a stretch where the hero is pushed slowly along `bezierPath`, as against a gale, until it reaches the
 /// paired end volume, which this one arms.
-class StruggleStartCollision : public KelvaneObject {
+class StruggleStartCollision : public OriskelObject {
 public:
     static void describe(Type<StruggleStartCollision>& type);
 
@@ -26,9 +26,9 @@ protected:
 };
 
 /// The end of the stretch: while armed it lets the hero fall free, and disarms itself.
-class StruggleEndCollision : public KelvaneObject {
+class StruggleEndCollision : public OriskelObject {
 public:
-    static void describe(Type<StruggleEndCollision>& type) { KelvaneObject::describe(type); }
+    static void describe(Type<StruggleEndCollision>& type) { OriskelObject::describe(type); }
 
 protected:
     void onTriggerEnter3D(Collider3D& other) override;
