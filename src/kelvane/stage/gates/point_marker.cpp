@@ -55,8 +55,9 @@ void PointMarker::onStart() {
 
 void PointMarker::onUpdate() {
     if (!active) return;
+    // Opaque white to clear and back; the beam keeps its white where a renderer draws no see-through colour.
     const float v = 1 - pingPong(gameTime() * kBlinkRate, 1);
-    laserColor = {v, v, v, v};
+    laserColor = {1, 1, 1, v};
     if (laserRenderer) laserRenderer->color = laserColor;
 }
 
