@@ -52,7 +52,32 @@
 #include "kelvane/stage/camera/change_volume_camera.h"
 #include "kelvane/stage/effects/camera_filters.h"
 #include "kelvane/stage/effects/tube_trail_renderer.h"
+#include "kelvane/stage/gates/goal_ring.h"
+#include "kelvane/stage/gates/point_marker.h"
+#include "kelvane/stage/gimmicks/bomb.h"
+#include "kelvane/stage/gimmicks/cannon.h"
+#include "kelvane/stage/gimmicks/dash_panel.h"
+#include "kelvane/stage/gimmicks/dash_ring.h"
+#include "kelvane/stage/gimmicks/flame.h"
+#include "kelvane/stage/gimmicks/jump_board.h"
+#include "kelvane/stage/gimmicks/select_cannon.h"
+#include "kelvane/stage/gimmicks/spring.h"
+#include "kelvane/stage/gimmicks/switch.h"
+#include "kelvane/stage/gimmicks/trick_jump.h"
+#include "kelvane/stage/pickups/items.h"
+#include "kelvane/stage/pickups/pickup_effect.h"
+#include "kelvane/stage/pickups/ring.h"
+#include "kelvane/stage/pickups/ring_chain.h"
+#include "kelvane/stage/rides/balloon.h"
+#include "kelvane/stage/rides/fan.h"
+#include "kelvane/stage/rides/pulley.h"
+#include "kelvane/stage/rides/up_reel.h"
+#include "kelvane/stage/rides/wire.h"
 #include "kelvane/stage/set_objects/parameter_object.h"
+#include "kelvane/stage/vehicles/biplane.h"
+#include "kelvane/stage/vehicles/rocket.h"
+#include "kelvane/stage/vehicles/snowboard_start.h"
+#include "kelvane/stage/vehicles/struggle.h"
 #include "kelvane/stage/volumes/mode_change.h"
 #include "kelvane/stage/volumes/trigger_volumes.h"
 #include "kelvane/stage/water/air_countdown.h"
@@ -192,6 +217,18 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The launchers, cannons, rides, vehicles, trick ramp, rings, gates, switches, flames and bombs of the fast hero's
+/// stages.
+void addKelvaneStageObjects(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<Spring, AirSpring, SpringFake, WideSpring, DashRing, RainbowRing, DashPanel, GrindDashPanel>();
+    registry.add<JumpBoard, JumpBoard3D, JumpPole, Cannon, SelectCanon, ComboTrickJump>();
+    registry.add<Pulley, UpReel, Balloon, Fan, Wire, Rocket, Biplane, SnowBoardStart>();
+    registry.add<StruggleStartCollision, StruggleEndCollision>();
+    registry.add<Ring, SuperRing, RedMedal, RingLost, RingChain, RingLineDashChain, PickupEffect>();
+    registry.add<GoalRing, PointMarker, Switch, Flame, Bomb>();
+}
+
 /// The set objects, cameras, volumes, water and camera filters of the fast hero's stages.
 void addKelvaneStageSettings(platform::Registry& registry) {
     using namespace kelvane;
@@ -230,6 +267,7 @@ platform::Registry behaviours() {
     addRunner(registry);
     addKelvane(registry);
     addKelvaneStageSettings(registry);
+    addKelvaneStageObjects(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;

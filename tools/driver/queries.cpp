@@ -58,6 +58,16 @@ std::string widgetValue(Subject path) {
     return formatNumber(object.get<FillBar>().value());
 }
 
+std::string parentName(Subject path) {
+    const Ref<Object> parent = find(path).parent();
+    return parent ? parent->name() : "none";
+}
+
+std::string velocity(Subject path) {
+    const Vec3 moving = find(path).get<Body3D>().velocity;
+    return fmt::format("{} {} {}", formatNumber(moving.x), formatNumber(moving.y), formatNumber(moving.z));
+}
+
 struct Query {
     std::string_view name;
     bool hasSubject;
@@ -90,6 +100,11 @@ constexpr Query kQueries[] = {
     {"fill", true, [](Subject path) { return formatNumber(find(path).get<InterfaceImage>().fillAmount()); }},
     {"pads", false, [](Subject) { return fmt::to_string(controls().padCount()); }},
     {"mixer", true, [](Subject name) { return formatNumber(service<Mixer>().parameter(name)); }},
+    {"parent", true, parentName},
+    {"speed", true, [](Subject path) { return formatNumber(glm::length(find(path).get<Body3D>().velocity)); }},
+    {"velocity", true, velocity},
+    {"gravity", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().useGravity); }},
+    {"kinematic", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().kinematic()); }},
 };
 
 }  // namespace
