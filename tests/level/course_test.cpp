@@ -38,6 +38,16 @@ TEST(CourseGoal, WinsTheLevelOnceWhenTheHeroReachesIt) {
     EXPECT_EQ(std::ranges::count(game.calls(), "stop"), 1);
 }
 
+TEST(CourseGoal, AndDiamondsCountNothingForAFallenHero) {
+    LevelGame game({.targets = {{Distance, 500}}, .levelScene = fmt::format("{}{}", kCamera, kCourse)});
+    game.start();
+    dynamic_cast<StandIn&>(*Hero::current).dead = true;
+    moveTo("Runner", 10, game);
+    moveTo("Runner", 40, game);
+    EXPECT_TRUE(find("Red").active());
+    EXPECT_FALSE(game.manager().won());
+}
+
 TEST(CourseDiamond, CountsForItsColourAndForDiamondsOfAnyColour) {
     LevelGame game({.targets = {{Diamonds, 2}, {RedDiamonds, 1}}, .levelScene = fmt::format("{}{}", kCamera, kCourse)});
     game.start();

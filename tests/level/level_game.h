@@ -13,9 +13,11 @@ namespace level {
 class StandIn : public Behaviour, public Hero, public LevelAssembly {
 public:
     std::vector<std::string> calls;
+    bool dead = false;
 
     void startMeasuringDistance() override { calls.emplace_back("measure"); }
     void stopOnWin() override { calls.emplace_back("stop"); }
+    bool fallen() const override { return dead; }
     void revive() override { calls.emplace_back("revive"); }
     void applyPowerUp(PowerUp powerUp) override { note("power-up {}", static_cast<int>(powerUp)); }
     void setDifficulty(int difficulty) override { note("difficulty {}", difficulty); }
