@@ -48,6 +48,7 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/core/stage.h"
 #include "kelvane/stage/bosses/gorvath_craft.h"
 #include "kelvane/stage/bosses/gorvath_racer.h"
 #include "kelvane/stage/bosses/marlune_boss.h"
@@ -184,9 +185,9 @@ void addLevel(platform::Registry& registry) {
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
 }
 
-void addRoad3d(platform::Registry& registry) {
-    using namespace level;
-    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
+/// The 3D heroes on the main road: what their courses share, and the fast hero's stage.
+void addMainRoad(platform::Registry& registry) {
+    registry.add<level::CourseGoal, level::CourseDiamond, level::CourseDistance, kelvane::Stage>();
 }
 
 void addShop(platform::Registry& registry) {
@@ -294,7 +295,7 @@ void addRoller(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
-    addRoad3d(registry);
+    addMainRoad(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
