@@ -81,14 +81,23 @@
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/monitor_data.h"
+#include "physics_hero/interaction/monitors_interactions.h"
 #include "physics_hero/interaction/objects_interaction.h"
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
+#include "physics_hero/interaction/switch_properties.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/objects/following.h"
 #include "physics_hero/objects/moving_platform_control.h"
 #include "physics_hero/objects/moving_ring.h"
+#include "physics_hero/objects/music_changer_script.h"
+#include "physics_hero/objects/one_step.h"
+#include "physics_hero/objects/ring_spawner_eternal.h"
+#include "physics_hero/objects/turning.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
 #include "physics_hero/progress/check_point_data.h"
@@ -183,6 +192,10 @@ void addRoller(platform::Registry& registry) {
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
     registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
+    registry.add<Monitors_Interactions, MonitorData, RingGiverControl, ShieldGiverControl, Switch_Properties>();
+    registry.add<ZandorSoundsControl>();
+    registry.add<RingSpawnerEternal, RotateRing, RotateTowardsPlayer, SetPosition, SkinPosition>();
+    registry.add<MusicChangerScript, UVScroll, AutoDestroyParticle, DeactivateOnStart, SplineCreator>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }

@@ -3,6 +3,7 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -37,11 +38,19 @@ void Action03_ChargeDash::onFixedUpdate() {
     if (!Player->Grounded) Actions->ChangeAction(kRegular);
 }
 
+void Action03_ChargeDash::InitialEvents() {
+    heroSound(object(), &ZandorSoundsControl::ChargeDashSound);
+    charge = 0;
+}
+
 void Action03_ChargeDash::Release() {
     BraskCamera::Shakeforce = ReleaseShakeAmmount * charge / 100;
     if (charge >= MinimunCharge) {
         Player->isRolling = true;
+        heroSound(object(), &ZandorSoundsControl::ChargeDashReleaseSound);
         Player->p_rigidbody->velocity = PlayerSkinTransform->rotation() * kForward * charge;
+    } else {
+        heroSound(object(), &ZandorSoundsControl::stopMoveSound);
     }
     Actions->ChangeAction(kRegular);
 }

@@ -14,7 +14,7 @@ public:
     static void describe(Type<Action03_ChargeDash>& type);
     int number() const override { return kChargeDash; }
 
-    void InitialEvents() override { charge = 0; }
+    void InitialEvents() override;
     void Release();
     void ResetChargeDashVariables();
 

@@ -1,6 +1,7 @@
 #include "physics_hero/actions/hero_model.h"
 
 #include "physics_hero/actions/homing.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/targets/target_finder.h"
 
 namespace roller {
@@ -21,6 +22,8 @@ bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash) {
     const Ref<HomingAttackControl> finder = actions.object().tryGet<HomingAttackControl>();
     if (!homing || !finder) return false;
     const auto start = [&](bool airDash) {
+        heroSound(actions.object(),
+                  airDash ? &ZandorSoundsControl::AirDashSound : &ZandorSoundsControl::HomingAttackSound);
         homing->IsAirDash = airDash;
         actions.ChangeAction(kHoming);
         homing->InitialEvents();

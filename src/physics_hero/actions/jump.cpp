@@ -4,6 +4,7 @@
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/landing_dash.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/targets/target_finder.h"
 
@@ -27,6 +28,7 @@ void Action01_Jump::onCreate() {
 }
 
 void Action01_Jump::InitialEvents() {
+    heroSound(object(), &ZandorSoundsControl::JumpSound);
     Counter = 0;
     jumpSlopeSpeed = 0;
     InitialNormal = Player->GroundNormal;
