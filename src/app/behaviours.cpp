@@ -80,7 +80,10 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/enemies/enemy_motor.h"
+#include "physics_hero/enemies/enemy_spawner.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/enemies/tarrix_control.h"
 #include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
@@ -105,6 +108,8 @@
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
+#include "physics_hero/screens/scene_controller.h"
+#include "physics_hero/screens/spawn_character.h"
 #include "physics_hero/screens/stage_complete_control.h"
 #include "physics_hero/screens/stage_select_control.h"
 #include "physics_hero/screens/title_screen_control.h"
@@ -191,13 +196,15 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
+    registry.add<EnemySpawnerEternal, roller::EnemySpawner, EnemyMotor, TarrixControl, FlameControl, PellickControl>();
+    registry.add<LevelProgressControl, CheckPointData>();
     registry.add<Monitors_Interactions, MonitorData, RingGiverControl, ShieldGiverControl, Switch_Properties>();
     registry.add<ZandorSoundsControl>();
     registry.add<RingSpawnerEternal, RotateRing, RotateTowardsPlayer, SetPosition, SkinPosition>();
     registry.add<MusicChangerScript, UVScroll, AutoDestroyParticle, DeactivateOnStart, SplineCreator>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
+    registry.add<SpawnCharacter, SceneController, DebugLoadStage>();
 }
 
 }  // namespace

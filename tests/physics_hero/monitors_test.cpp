@@ -66,9 +66,10 @@ TEST(AttackBounce, AJumpStrikeBreaksTheRobotAndThrowsTheHeroUpOnce) {
     HeroStage stage(R"(<object name="Robot" prefab="roller/enemy" position="30 0 30"/>)");
     const Ref<Object> robot = tryFind("Robot");
     jumpInto(stage, "Robot");
-    find("Robot").setPosition(HeroStage::hero().position() - Vec3(0, 0.8f, 0));
+    // Its hitbox reaches higher than its shell, which the hero then clears.
+    find("Robot").setPosition(HeroStage::hero().position() - Vec3(0, 1.75f, 0));
     HeroStage::velocity().y = -5;
-    stage.frames(2);
+    stage.frames(1);
     EXPECT_FALSE(robot->active());
     const Objects_Interaction& interaction = HeroStage::hero().get<Objects_Interaction>();
     EXPECT_GT(HeroStage::velocity().y, interaction.BouncingPower) << "the bounce and the fall, upwards";

@@ -85,18 +85,42 @@ void ZandorSoundsControl::DieSound() {
     play(Source3, Die);
 }
 
-void ZandorSoundsControl::SkiddingSound() { play(Source2, Skidding); }
-void ZandorSoundsControl::AirDashSound() { play(Source2, AirDash); }
-void ZandorSoundsControl::SpinningSound() { play(Source2, Spin); }
-void ZandorSoundsControl::ChargeDashSound() { play(Source2, ChargeDash); }
-void ZandorSoundsControl::ChargeDashReleaseSound() { play(Source2, ChargeDashRelease); }
-void ZandorSoundsControl::BounceStartSound() { play(Source2, BounceStart); }
-void ZandorSoundsControl::BounceImpactSound() { play(Source2, BounceImpact); }
-void ZandorSoundsControl::StompImpactSound() { play(Source2, StompImpact); }
-void ZandorSoundsControl::SpikedSound() { play(Source3, Spiked); }
-void ZandorSoundsControl::CombatVoicePlay() { voice(CombatVoiceClips); }
-void ZandorSoundsControl::JumpingVoicePlay() { voice(JumpingVoiceClips); }
-void ZandorSoundsControl::PainVoicePlay() { voice(PainVoiceClips); }
+void ZandorSoundsControl::SkiddingSound() {
+    play(Source2, Skidding);
+}
+void ZandorSoundsControl::AirDashSound() {
+    play(Source2, AirDash);
+}
+void ZandorSoundsControl::SpinningSound() {
+    play(Source2, Spin);
+}
+void ZandorSoundsControl::ChargeDashSound() {
+    play(Source2, ChargeDash);
+}
+void ZandorSoundsControl::ChargeDashReleaseSound() {
+    play(Source2, ChargeDashRelease);
+}
+void ZandorSoundsControl::BounceStartSound() {
+    play(Source2, BounceStart);
+}
+void ZandorSoundsControl::BounceImpactSound() {
+    play(Source2, BounceImpact);
+}
+void ZandorSoundsControl::StompImpactSound() {
+    play(Source2, StompImpact);
+}
+void ZandorSoundsControl::SpikedSound() {
+    play(Source3, Spiked);
+}
+void ZandorSoundsControl::CombatVoicePlay() {
+    voice(CombatVoiceClips);
+}
+void ZandorSoundsControl::JumpingVoicePlay() {
+    voice(JumpingVoiceClips);
+}
+void ZandorSoundsControl::PainVoicePlay() {
+    voice(PainVoiceClips);
+}
 
 void heroSound(const Object& hero, void (ZandorSoundsControl::*sound)()) {
     if (const Ref<ZandorSoundsControl> sounds = hero.tryGet<ZandorSoundsControl>()) (sounds.get()->*sound)();
