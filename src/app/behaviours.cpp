@@ -80,10 +80,12 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/debug/debug_readouts.h"
 #include "physics_hero/enemies/enemy_motor.h"
 #include "physics_hero/enemies/enemy_spawner.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
 #include "physics_hero/enemies/tarrix_control.h"
+#include "physics_hero/feedback/zandor_effects_control.h"
 #include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
@@ -93,6 +95,7 @@
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
 #include "physics_hero/interaction/switch_properties.h"
+#include "physics_hero/legacy/player_physics.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/objects/following.h"
 #include "physics_hero/objects/moving_platform_control.h"
@@ -103,6 +106,7 @@
 #include "physics_hero/objects/turning.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/options/quality_settings.h"
 #include "physics_hero/progress/check_point_data.h"
 #include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
@@ -205,6 +209,9 @@ void addRoller(platform::Registry& registry) {
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
     registry.add<SpawnCharacter, SceneController, DebugLoadStage>();
+    registry.add<Qualitysettings, SelectAtTheStart, SelectAtTheStartSlider>();
+    registry.add<ZandorEffectsControl, LandingSound, PlayerSkin, PlayerPhysics, PlayerSpherePhysics>();
+    registry.add<DebugUI, AnalogDebug, AngleTest, TestDebug, DebugTest, DissolveOverTime, Rep, SetFrameRate>();
 }
 
 }  // namespace

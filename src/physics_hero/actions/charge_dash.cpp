@@ -3,6 +3,7 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_effects_control.h"
 #include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 
@@ -20,6 +21,7 @@ void Action03_ChargeDash::describe(Type<Action03_ChargeDash>& type) {
     type.field("ChargeDashStillForce", &Action03_ChargeDash::ChargeDashStillForce);
     type.field("BallAnimationSpeedMultiplier", &Action03_ChargeDash::BallAnimationSpeedMultiplier);
     type.field("ReleaseShakeAmmount", &Action03_ChargeDash::ReleaseShakeAmmount);
+    type.field("ChargeDashChargedEffectAmm", &Action03_ChargeDash::ChargeDashChargedEffectAmm);
 }
 
 void Action03_ChargeDash::onCreate() {
@@ -29,6 +31,9 @@ void Action03_ChargeDash::onCreate() {
 
 void Action03_ChargeDash::onFixedUpdate() {
     charge += ChargeDashChargingSpeed;
+    if (const Ref<ZandorEffectsControl> effects = object().tryGet<ZandorEffectsControl>()) {
+        effects->DoChargeDashDust(1, charge * ChargeDashChargedEffectAmm);
+    }
     if (BraskCamera* camera = CameraControl::of(object())) camera->FollowDirection(3, 14, 0, 0);
     Body3D& body = *Player->p_rigidbody;
     body.velocity = divideSafely(body.velocity, ChargeDashStillForce);
