@@ -31,7 +31,8 @@ void Action01_Jump::InitialEvents() {
     heroSound(object(), &ZandorSoundsControl::JumpSound);
     Counter = 0;
     jumpSlopeSpeed = 0;
-    InitialNormal = Player->GroundNormal;
+    // Off a rail there is no ground under the hero, and it takes off along its own up.
+    InitialNormal = Player->GroundNormal != Vec3(0) ? Player->GroundNormal : object().rotation() * kUp;
     object().setPosition(object().position() + InitialNormal * kTakeOffLift);
     const float rising = Player->p_rigidbody->velocity.y;
     if (rising > 0 && Player->GroundNormal.y > 0) jumpSlopeSpeed = rising * JumpSlopeConversion;
