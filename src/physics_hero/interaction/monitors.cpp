@@ -67,6 +67,7 @@ void MonitorData::describe(platform::Type<MonitorData>& type) {
     type.field("Type", &MonitorData::Type, {"Ring", "Shield"});
     type.field("RingAmount", &MonitorData::RingAmount);
     type.field("MonitorExplosion", &MonitorData::MonitorExplosion);
+    type.operation("DestroyMonitor", &MonitorData::DestroyMonitor);
 }
 
 void MonitorData::DestroyMonitor() {
