@@ -115,6 +115,7 @@
 #include "physics_hero/screens/scene_controller.h"
 #include "physics_hero/screens/spawn_character.h"
 #include "physics_hero/screens/stage_complete_control.h"
+#include "physics_hero/screens/stage_select.h"
 #include "physics_hero/screens/stage_select_control.h"
 #include "physics_hero/screens/title_screen_control.h"
 #include "physics_hero/targets/target_finder.h"
@@ -208,7 +209,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<MusicChangerScript, UVScroll, AutoDestroyParticle, DeactivateOnStart, SplineCreator>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
-    registry.add<SpawnCharacter, SceneController, DebugLoadStage>();
+    registry.add<SpawnCharacter, SceneController, DebugLoadStage, StageSelect>();
     registry.add<Qualitysettings, SelectAtTheStart, SelectAtTheStartSlider>();
     registry.add<ZandorEffectsControl, LandingSound, PlayerSkin, PlayerPhysics, PlayerSpherePhysics>();
     registry.add<DebugUI, AnalogDebug, AngleTest, TestDebug, DebugTest, DissolveOverTime, Rep, SetFrameRate>();
