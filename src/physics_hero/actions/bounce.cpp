@@ -59,9 +59,7 @@ void Action06_Bounce::Bounce() {
     body.velocity.y = CurrentBounceAmount;
     body.velocity += Player->GroundNormal;
     heroSound(object(), &ZandorSoundsControl::BounceImpactSound);
-    if (HomingTrailContainer) {
-        while (!HomingTrailContainer->children().empty()) HomingTrailContainer->child(0).setParent({});
-    }
+    if (HomingTrailContainer) leaveTrailsBehind(*this, *HomingTrailContainer);
     model().setInt("Action", 1);
     model().setBool("isRolling", false);
     if (BounceCount < last) ++BounceCount;

@@ -17,6 +17,17 @@ void HeroModel::turnTowards(Quat target, float share) const {
     if (Object* model = skin()) model->setRotation(glm::normalize(lerp(model->rotation(), target, share)));
 }
 
+void leaveTrailsBehind(Behaviour& owner, Object& container) {
+    constexpr float kFadeTime = 1;  // Seconds; longer than any trail lasts.
+    while (!container.children().empty()) {
+        Object& trail = container.child(0);
+        trail.setParent({});
+        owner.callLater(kFadeTime, [left = Ref<Object>(trail)] {
+            if (left) left->destroy();
+        });
+    }
+}
+
 bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash) {
     auto* homing = actions.actionAs<Action02_Homing>(kHoming);
     const Ref<HomingAttackControl> finder = actions.object().tryGet<HomingAttackControl>();
