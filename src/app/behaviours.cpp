@@ -48,8 +48,22 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/stage/bosses/gorvath_craft.h"
+#include "kelvane/stage/bosses/gorvath_racer.h"
+#include "kelvane/stage/bosses/marlune_boss.h"
 #include "kelvane/stage/camera/camera_modes.h"
 #include "kelvane/stage/camera/change_volume_camera.h"
+#include "kelvane/stage/effects/camera_filters.h"
+#include "kelvane/stage/effects/tube_trail_renderer.h"
+#include "kelvane/stage/effects_small/blink_materials.h"
+#include "kelvane/stage/effects_small/moving_platform.h"
+#include "kelvane/stage/effects_small/particle_spiral_effect.h"
+#include "kelvane/stage/effects_small/scene_helpers.h"
+#include "kelvane/stage/effects_small/stage_props.h"
+#include "kelvane/stage/enemies/crelk.h"
+#include "kelvane/stage/enemies/enemy_brawler.h"
+#include "kelvane/stage/enemies/enemy_pindlop.h"
+#include "kelvane/stage/enemies/simple_enemy.h"
 #include "kelvane/stage/gates/goal_ring.h"
 #include "kelvane/stage/gates/point_marker.h"
 #include "kelvane/stage/gimmicks/bomb.h"
@@ -62,6 +76,9 @@
 #include "kelvane/stage/gimmicks/spring.h"
 #include "kelvane/stage/gimmicks/switch.h"
 #include "kelvane/stage/gimmicks/trick_jump.h"
+#include "kelvane/stage/hazards/damage_object.h"
+#include "kelvane/stage/hazards/enemy_sky_turret.h"
+#include "kelvane/stage/hazards/projectiles.h"
 #include "kelvane/stage/pickups/items.h"
 #include "kelvane/stage/pickups/pickup_effect.h"
 #include "kelvane/stage/pickups/ring.h"
@@ -76,6 +93,11 @@
 #include "kelvane/stage/vehicles/rocket.h"
 #include "kelvane/stage/vehicles/snowboard_start.h"
 #include "kelvane/stage/vehicles/struggle.h"
+#include "kelvane/stage/volumes/mode_change.h"
+#include "kelvane/stage/volumes/trigger_volumes.h"
+#include "kelvane/stage/water/air_countdown.h"
+#include "kelvane/stage/water/underwater_manager.h"
+#include "kelvane/stage/water/water_body.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -228,6 +250,30 @@ void addKelvaneStageSettings(platform::Registry& registry) {
     addParameterKinds(registry);
     registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
     registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+    registry.add<AutorunStartCollision, AutorunFinishCollision, ChangePathCollision, EventCollision, FallDeadCollision,
+                 JumpCollision, NavigationCollision, StumbleCollision>();
+    registry.add<ChangeMode_3Dto2D, ChangeMode_3DtoDash, ChangeMode_3DtoForward>();
+    registry.add<UnderwaterManager, EnableUnderwater, UnderwaterBubble, WaterSurface, BreathBubble, UnderwaterLevel,
+                 WaterSplash, AirCountdown>();
+    registry.add<LayerBlend, UnderwaterEffect, RadialBlur, EnableRadialBlur, TubeTrailRenderer>();
+}
+
+/// The robots, hazards, projectiles, bosses and small props of the fast hero's stages.
+void addKelvaneFoes(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<EnemyBrawler, EnemyBrawlerAnimation, EnemyBrawlerAudio, GorvathFighterHand>();
+    registry.add<EnemyPindlop, EnemyPindlopAnimation, Pindlop, EnemyPindlopLite>();
+    registry.add<Crelk, CrelkAnimation, CrelkAudio, CrelkEffect, Darter>();
+    registry.add<SimpleEnemy, EnemyStrabbLite, EnemyCrelkLite, EnemyRobot, EnemyFlenno, EnemyZumbraLite, EnemyBeetle,
+                 Rotor>();
+    registry.add<DamageObject, DamageFromParticle, DirectionalThorn, GrindThorn, Shot, PindlopMissile, Bullet,
+                 EnemySkyTurret>();
+    registry.add<BossTrigger, GorvathCraft, GorvathRacer, GorvathMissile, MarluneBoss>();
+    registry.add<MovingPlatform, MakeParent, PanelLights, PhysicsBreakable, BlinkMaterials, BillboardMesh,
+                 CutsceneTrigger, TimeCycle, ParticleSpiralEffect>();
+    registry
+        .add<CornerAnchor, AddExplosionForce, DestroyOnEnable, PlayParticleOnAnimationEvent, PlayRandomSoundOnAwake,
+             RotateObject, SetAnimationSpeed, PlaySoundOnTriggerEnter, ScaleObject, SceneObjectPlacer, OpeningStage>();
 }
 
 void addRoller(platform::Registry& registry) {
@@ -255,6 +301,7 @@ platform::Registry behaviours() {
     addKelvane(registry);
     addKelvaneStageSettings(registry);
     addKelvaneStageObjects(registry);
+    addKelvaneFoes(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
