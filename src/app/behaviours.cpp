@@ -48,6 +48,7 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/core/stage.h"
 #include "kelvane/stage/bosses/gorvath_craft.h"
 #include "kelvane/stage/bosses/gorvath_racer.h"
 #include "kelvane/stage/bosses/marlune_boss.h"
@@ -133,23 +134,42 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/debug/debug_readouts.h"
+#include "physics_hero/enemies/enemy_motor.h"
+#include "physics_hero/enemies/enemy_spawner.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/enemies/tarrix_control.h"
+#include "physics_hero/feedback/zandor_effects_control.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/monitor_data.h"
+#include "physics_hero/interaction/monitors_interactions.h"
 #include "physics_hero/interaction/objects_interaction.h"
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
+#include "physics_hero/interaction/switch_properties.h"
+#include "physics_hero/legacy/player_physics.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/objects/following.h"
 #include "physics_hero/objects/moving_platform_control.h"
 #include "physics_hero/objects/moving_ring.h"
+#include "physics_hero/objects/music_changer_script.h"
+#include "physics_hero/objects/one_step.h"
+#include "physics_hero/objects/ring_spawner_eternal.h"
+#include "physics_hero/objects/turning.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/options/quality_settings.h"
 #include "physics_hero/progress/check_point_data.h"
 #include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
+#include "physics_hero/screens/scene_controller.h"
+#include "physics_hero/screens/spawn_character.h"
 #include "physics_hero/screens/stage_complete_control.h"
+#include "physics_hero/screens/stage_select.h"
 #include "physics_hero/screens/stage_select_control.h"
 #include "physics_hero/screens/title_screen_control.h"
 #include "physics_hero/targets/target_finder.h"
@@ -184,9 +204,9 @@ void addLevel(platform::Registry& registry) {
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
 }
 
-void addRoad3d(platform::Registry& registry) {
-    using namespace level;
-    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
+/// The 3D heroes on the main road: what their courses share, and the fast hero's stage.
+void addMainRoad(platform::Registry& registry) {
+    registry.add<level::CourseGoal, level::CourseDiamond, level::CourseDistance, kelvane::Stage>();
 }
 
 void addShop(platform::Registry& registry) {
@@ -284,9 +304,18 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
+    registry.add<EnemySpawnerEternal, roller::EnemySpawner, EnemyMotor, TarrixControl, FlameControl, PellickControl>();
+    registry.add<LevelProgressControl, CheckPointData>();
+    registry.add<Monitors_Interactions, MonitorData, RingGiverControl, ShieldGiverControl, Switch_Properties>();
+    registry.add<ZandorSoundsControl>();
+    registry.add<RingSpawnerEternal, RotateRing, RotateTowardsPlayer, SetPosition, SkinPosition>();
+    registry.add<MusicChangerScript, UVScroll, AutoDestroyParticle, DeactivateOnStart, SplineCreator>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
+    registry.add<SpawnCharacter, SceneController, DebugLoadStage, StageSelect>();
+    registry.add<Qualitysettings, SelectAtTheStart, SelectAtTheStartSlider>();
+    registry.add<ZandorEffectsControl, LandingSound, PlayerSkin, PlayerPhysics, PlayerSpherePhysics>();
+    registry.add<DebugUI, AnalogDebug, AngleTest, TestDebug, DebugTest, DissolveOverTime, Rep, SetFrameRate>();
 }
 
 }  // namespace
@@ -294,7 +323,7 @@ void addRoller(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
-    addRoad3d(registry);
+    addMainRoad(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);

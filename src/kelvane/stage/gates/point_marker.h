@@ -1,15 +1,18 @@
 #pragma once
 
 #include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/core/stage.h"
 
 namespace kelvane {
 
 /// A checkpoint gate: two posts with a blinking laser between them. The hero passing it while it is active makes it
 /// the run's last checkpoint (where a reloaded stage puts the hero), switches it off, and the first time grants the
 /// checkpoint achievement.
-class PointMarker : public KelvaneObject {
+class PointMarker : public KelvaneObject, public Checkpoint {
 public:
     static void describe(Type<PointMarker>& type);
+
+    float checkpointNumber() const override { return PointMarkerID; }
 
     void Deactivate() override;
 
