@@ -77,6 +77,7 @@ constexpr Query kQueries[] = {
     {"position", true, position},
     {"x", true, [](Subject path) { return formatNumber(find(path).position().x); }},
     {"y", true, [](Subject path) { return formatNumber(find(path).position().y); }},
+    {"z", true, [](Subject path) { return formatNumber(find(path).position().z); }},
     {"active", true, [](Subject path) { return fmt::to_string(static_cast<bool>(tryFind(path))); }},
     {"visible", true, isVisible},
     {"tappable", true, [](Subject path) { return fmt::to_string(findTapPoint(path).has_value()); }},
