@@ -13,7 +13,7 @@ constexpr long kFirstButtonFinger = 9001;
 
 // How hard steering pushes the stick sideways for each unit off the line, and for each unit a second of drift.
 constexpr float kLineGain = 0.2f;
-constexpr float kDriftGain = 0.12f;
+constexpr float kDriftGain = 0.25f;
 
 std::unique_ptr<VirtualPad> pad;
 bool stickTouched = false;
