@@ -33,6 +33,7 @@
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/lost_ring.h"
+#include "kelvane/core/hero/state_gate.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
 #include "kelvane/core/listeners/player_animation.h"
@@ -172,6 +173,10 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+void addKelvaneStates(platform::Registry& registry) {
+    registry.add<kelvane::StateGate>();
+}
+
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
@@ -194,6 +199,7 @@ platform::Registry behaviours() {
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStates(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
