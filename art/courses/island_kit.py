@@ -5,9 +5,9 @@ from mathutils import Vector
 
 import pieces
 from islands import Island
-from kit import KIT_SPACING, Piece, part, platform, post, wall, lit
+from kit import KIT_SPACING, WALL_BLOCKS, WALL_SIZE, Piece, lit, part, post
 from road import HALF_WIDTH, sweep
-from toolkit.mesh import join
+from toolkit.mesh import Mesh, join
 from toolkit.rig import Model
 from toolkit.shapes import ball, bands, box, lathe, tube
 
@@ -16,6 +16,15 @@ STONE = (12.0, 10.0, 3.0)  # The hanging stone across from a cliff: its far face
 FRAME_HEIGHT = 8.0  # Of the beam that a rope hangs from, above the road's top.
 ROPE_LENGTH = 4.5
 WATER = (24.0, 14.0)  # A pane of water along x and across, its top at the origin.
+
+
+def wall(island: Island) -> Mesh:
+    """The kit's low wall with fewer rounding steps: the courses line whole stretches with it."""
+    length, height, thickness = WALL_SIZE
+    block = length / WALL_BLOCKS
+    body = join(box(((i + 0.5) * block, height / 2, 0), (block / 2 - 0.08, height / 2, thickness / 2), island.wall, 6)
+                for i in range(WALL_BLOCKS))
+    return body + box((length / 2, height, 0), (length / 2, 0.2, thickness / 2 + 0.12), island.rim, 6)
 
 
 def cliff(island: Island, size: tuple[float, float, float] = CLIFF) -> Piece:
@@ -67,7 +76,6 @@ def build(island: Island) -> Model:
         Piece("SlopeUp", sweep(pieces.slope(6, 24), island)),
         Piece("SlopeDown", sweep(pieces.slope(-6, 24), island)),
         Piece("PitEdge", sweep(pieces.straight(6), island, cap_end=True)),
-        Piece("FloatingPlatform", platform(island).mesh),
         Piece("Wall", wall(island)),
         Piece("Post", post(island)),
         cliff(island),
