@@ -19,11 +19,11 @@ public:
 };
 
 /// What the stage needs of the water's air countdown.
-class AirCountdown {
+class DrowningClock {
 public:
-    static inline Ref<AirCountdown> current;
+    static inline Ref<DrowningClock> current;
 
-    virtual ~AirCountdown() = default;
+    virtual ~DrowningClock() = default;
 
     /// True while the drowning countdown plays, when the stage's music keeps quiet.
     virtual bool drowning() const = 0;

@@ -13,7 +13,7 @@ void Stage::onStart() {
 }
 
 void Stage::onUpdate() {
-    if (AirCountdown::current && AirCountdown::current->drowning()) {
+    if (DrowningClock::current && DrowningClock::current->drowning()) {
         stopMusic();
     } else if (playMusicOnStart && !audioSource->isPlaying()) {
         // Again after the countdown.
