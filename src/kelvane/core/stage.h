@@ -19,11 +19,11 @@ public:
 };
 
 /// What the stage needs of the water's air countdown.
-class DrowningClock {
+class DrowningAlarm {
 public:
-    static inline Ref<DrowningClock> current;
+    static inline Ref<DrowningAlarm> current;
 
-    virtual ~DrowningClock() = default;
+    virtual ~DrowningAlarm() = default;
 
     /// True while the drowning countdown plays, when the stage's music keeps quiet.
     virtual bool drowning() const = 0;

@@ -13,7 +13,7 @@ void Stage::onStart() {
 }
 
 void Stage::onUpdate() {
-    if (DrowningClock::current && DrowningClock::current->drowning()) {
+    if (DrowningAlarm::current && DrowningAlarm::current->drowning()) {
         stopMusic();
     } else if (playMusicOnStart && !audioSource->isPlaying()) {
         // Again after the countdown.

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/core/stage.h"
 
 namespace kelvane {
 
 /// A checkpoint gate: two posts with a blinking laser between them. The hero passing it while it is active makes it
 /// the run's last checkpoint (where a reloaded stage puts the hero), switches it off, and the first time grants the
 /// checkpoint achievement.
-class PointMarker : public KelvaneObject {
+class PointMarker : public KelvaneObject, public Checkpoint {
 public:
     static void describe(Type<PointMarker>& type);
+
+    /// The whole number that passing the gate records, so that the stage finds the gate again by it.
+    float checkpointNumber() const override { return static_cast<float>(static_cast<int>(PointMarkerID)); }
 
     void Deactivate() override;
 

@@ -27,11 +27,13 @@ void UnderwaterManager::describe(Type<UnderwaterManager>& type) {
 void UnderwaterManager::onCreate() {
     // The copy that a later stage's manager brings goes with that manager.
     if (!instance) instance = this;
+    if (!DrowningAlarm::current) DrowningAlarm::current = this;
     sceneId_ = scenes().active().id;
 }
 
 void UnderwaterManager::onDestroy() {
     if (instance.get() == this) instance = {};
+    if (DrowningAlarm::current.get() == this) DrowningAlarm::current = {};
 }
 
 void UnderwaterManager::startOfStage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelvane/core/common.h"
+#include "kelvane/core/stage.h"
 
 namespace kelvane {
 
@@ -9,7 +10,7 @@ namespace kelvane {
 /// count is reset, by surfacing or a breath. Also muffles the game's sound while the camera is under water.
 ///
 /// A new stage starts with the air full and the sound open, whatever the last one left.
-class UnderwaterManager : public Behaviour {
+class UnderwaterManager : public Behaviour, public DrowningAlarm {
 public:
     static void describe(Type<UnderwaterManager>& type);
 
@@ -23,6 +24,8 @@ public:
     void UnderwaterStart();
     void UnderwaterEnd();
     void UnderwaterReset();
+
+    bool drowning() const override { return underwaterAlertState == kCountdownPlayed; }
 
     SoundName underwaterAlert1;     ///< The first and second warning.
     SoundName underwaterAlert2;     ///< The third.
