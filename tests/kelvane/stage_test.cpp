@@ -76,4 +76,16 @@ TEST(Stage, ForgetsTheCheckpointRingsAndRedStarsUnlessItIsTheSameLevelAgain) {
     }
 }
 
+TEST(Stage, AWonLevelStartsTheRunAnew) {
+    WholeGame game;
+    game.run("boot \"Test Stage\"\nframes 2");
+    GameManager& manager = *GameManager::instance;
+    manager.lastCheckpoint = 3;
+    manager.rings = 20;
+    level::Hero::current->stopOnWin();
+    EXPECT_EQ(manager.lastCheckpoint, -1);
+    EXPECT_EQ(manager.rings, 0);
+    EXPECT_TRUE(manager.firstTimeLoad);
+}
+
 }  // namespace
