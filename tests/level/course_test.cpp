@@ -125,6 +125,18 @@ TEST(KelvaneLevels, AreWonAtTheGoalWhenAMissionIsStillOpen) {
     EXPECT_TRUE(game.manager().won());
 }
 
+TEST(KelvaneLevels, StartAgainOnceAfterADeathWithOneHeroAtTheStart) {
+    KelvaneLevel game({{Distance, 500}});
+    game.run("stick 0 1\nwait 1\nstick-release\nsend Player DoDamageOrDie\nwait 10");
+    EXPECT_EQ(game.logged("Showing Ad"), 1);
+    const std::vector<Object*> heroes = findAllTagged("Player");
+    ASSERT_EQ(heroes.size(), 1);
+    EXPECT_LT(heroes[0]->position().x, 3);
+    EXPECT_FALSE(game.manager().won());
+    game.run("stick 0 1\nwait 1");
+    EXPECT_GT(heroes[0]->position().x, 10);
+}
+
 TEST(KelvaneLevels, AreNotPlayedByTheRunnersBot) {
     KelvaneLevel game({{Distance, 500}});
     EXPECT_THAT([&] { game.run("autoplay 5"); },
