@@ -12,11 +12,14 @@ void SuperZandor::describe(Type<SuperZandor>& type) {
     type.field("change", &SuperZandor::change);
     type.operation("StateFly", &SuperZandor::StateFly);
     type.operation("StateFlyStart", &SuperZandor::StateFlyStart);
+    type.operation("TakeFlight", &SuperZandor::TakeFlight);
 }
 
 void SuperZandor::onEnable() {
+    // The form's own source plays nothing else, so the arrival is its clip: heard once, and seen playing.
     if (const Ref<AudioSource> source = object().tryGet<AudioSource>(); source && !change.name.empty()) {
-        source->playOneShot(change.name);
+        source->setClip(change.name);
+        source->play();
     }
 }
 

@@ -14,6 +14,8 @@ public:
 
     void StateFly() {}
     void StateFlyStart();
+    /// Sets `flying`, for a scene whose event list sends the form up to meet the villain.
+    void TakeFlight() { flying = true; }
 
     Ref<Zandor> zandor;  ///< The normal form.
     bool canStomp = false, canAirboost = false;

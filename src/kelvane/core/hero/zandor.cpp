@@ -28,6 +28,7 @@ void Zandor::describe(Type<Zandor>& type) {
     type.operation("StateAirboostStart", &Zandor::StateAirboostStart);
     type.operation("StateAirboostEnd", &Zandor::StateAirboostEnd);
     type.operation("StateChangeToSuperZandor", &Zandor::StateChangeToSuperZandor);
+    type.operation("ChangeToGoldenForm", &Zandor::ChangeToGoldenForm);
 }
 
 void Zandor::onCreate() {

@@ -23,6 +23,8 @@ public:
     void StateAirboostEnd();
     /// The change into the golden form, which takes its place 1.8 s after this state begins.
     void StateChangeToSuperZandor();
+    /// Begins the change, as a scene's gems or event list ask; refused while a stage object or death holds the hero.
+    void ChangeToGoldenForm() { requestState("StateChangeToSuperZandor"); }
 
     // The level manager's side.
     void startMeasuringDistance() override { measureDistance = true; }
