@@ -60,5 +60,28 @@ TEST(HeroForms, TheGoldenFormKeepsToItsFlight) {
     EXPECT_EQ(golden.stateMachine.currentStateName(), "StateFly");
 }
 
+TEST(HeroForms, TheGoldenFormHasTheAirboostButNoButtonStartsIt) {
+    HeroStage stage(kGolden, app::behaviours());
+    GameManager::instance->gameState = GameState::Playing;
+    Object& goldenObject = goldenForm();
+    goldenObject.setPosition({0, 20, 20});
+    goldenObject.get<SuperZandor>().ringEnergy = 100;
+    goldenObject.setActive(true);
+    SuperZandor& golden = goldenObject.get<SuperZandor>();
+    stage.game.frames(2);
+    golden.stateMachine.ChangeState(golden.state("StateFall"));
+    stage.hold(Control::StrikeButton);
+    stage.game.frames(2);
+    EXPECT_EQ(golden.stateMachine.currentStateName(), "StateFall");
+
+    golden.stateMachine.ChangeState(golden.state("StateAirboost"));
+    stage.game.frames(5);
+    EXPECT_FALSE(golden.rigidbody->useGravity);
+    EXPECT_NEAR(glm::length(golden.rigidbody->velocity), 70, 0.01f);
+    stage.game.frames(20);
+    EXPECT_EQ(golden.stateMachine.currentStateName(), "StateFall");
+    EXPECT_NEAR(glm::length(golden.rigidbody->velocity), 56, 0.5f);
+}
+
 }  // namespace
 }  // namespace kelvane

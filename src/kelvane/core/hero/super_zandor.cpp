@@ -6,7 +6,7 @@
 namespace kelvane {
 
 void SuperZandor::describe(Type<SuperZandor>& type) {
-    Player::describe(type);
+    HeroForm::describe(type);
     type.field("zandor", &SuperZandor::zandor);
     type.field("flying", &SuperZandor::flying);
     type.field("change", &SuperZandor::change);
@@ -25,7 +25,7 @@ void SuperZandor::onEnable() {
 
 void SuperZandor::onUpdate() {
     heroFrame();  // Its requests are refused until the machine has started.
-    if (IsGrounded()) canStomp = canAirboost = true;
+    rearmAirMoves();
     // A scene without the game manager, such as a test of the form, is always in play.
     const bool playing = !GameManager::instance || GameManager::instance->gameState == GameState::Playing;
     if (playing) {
