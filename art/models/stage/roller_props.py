@@ -66,7 +66,8 @@ def tarrix_model() -> Model:
             0.5: {"Body_turn": (6, 0, 8), "FootL_at": (0, 0, -0.16), "FootR_at": (0, 0.14, 0.18)},
             0.75: {"Body_at": (0, 0.09, 0), "Body_turn": (6, 0, 0)}}
     up = {"AntennaL_size": (1.2, 1.9, 1.2), "AntennaR_size": (1.2, 1.9, 1.2)}
-    alert = {0: {"Body_size": (1.1, 0.85, 1.1)}, 0.25: {"Body_at": (0, 0.5, 0), "Body_size": (0.92, 1.12, 0.92), **up},
+    hop = {"Body_at": (0, 0.5, 0), "FootL_at": (0, 0.42, 0), "FootR_at": (0, 0.42, 0)}
+    alert = {0: {"Body_size": (1.1, 0.85, 1.1)}, 0.25: {**hop, "Body_size": (0.92, 1.12, 0.92), **up},
              0.55: {"Body_size": (1.12, 0.86, 1.12), **up}, 0.8: {"Body_turn": (-8, 0, 0), **up}, 1: {**up}}
     return posed_rig("roller/tarrix", joints, parts, {
         "idle": (1.2, idle, True), "walk": (0.4, walk, True), "alert": (0.6, alert, False)})
@@ -87,7 +88,7 @@ def pellick_head_model() -> Model:
     watching the hero and, now and then, coughs a puff from its barrel."""
     dome = ball((0, 0, 0), 0.55, bands(TURRET_DARK, TURRET_DARK, TURRET, TURRET, TURRET, "#8ee0a8"), 14)
     rim = hoop(0.56, 0.07, NAVY, 16).placed((0, -0.12, 0))
-    eye = ball((0, 0.2, 0.44), (0.2, 0.2, 0.12), WHITE, 10) + ball((0, 0.21, 0.55), (0.1, 0.11, 0.04), EYE_RED, 8)
+    eye = ball((0, 0.2, 0.47), (0.2, 0.2, 0.14), WHITE, 10) + ball((0, 0.21, 0.6), (0.1, 0.11, 0.04), EYE_RED, 8)
     brow = box((0, 0.42, 0.4), (0.22, 0.05, 0.08), NAVY, 6).placed(turn=(-15, 0, 0))
     barrel = (lathe([(0.17, 0), (0.17, 0.4), (0.22, 0.44), (0.22, 0.56), (0.11, 0.56), (0.11, 0.3), (0, 0.3)],
                     bands(DEEP_STEEL, DEEP_STEEL, PAD_YELLOW, PAD_YELLOW, NAVY), 10).placed(turn=(90, 0, 0)))
