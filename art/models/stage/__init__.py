@@ -50,4 +50,7 @@ STAGE = {
     "pellick_stand": (roller_props.pellick_stand_model, (0, 0.85), 2.2),
     "pellick_head": (roller_props.pellick_head_model, (0, 0), 2.0),
     "roller_bumper": (roller_props.bumper_model, (0, 1.0), 2.6),
+    "roller_platform": (roller_props.platform_model, (0, -0.6), 6),
+    "rail_post": (roller_props.rail_post_model, (0, 0.55), 1.4),
+    "checkpoint_post": (roller_props.checkpoint_post_model, (0, 1.4), 3.2),
 }

@@ -1,7 +1,8 @@
-"""The rolling hero's stage objects: the item boxes, Tarrix the walking robot, the Pellick turret and the bumper.
+"""The rolling hero's stage objects: the item boxes, Tarrix the walking robot, the Pellick turret, the bumper, the
+moving platform, the rail's posts and the checkpoint's post.
 
 Each faces +z and stands on y = 0, sized to the colliders of its prefab under `assets/prefabs/roller/`."""
-from palette import BANANA, BERRY, WHITE
+from palette import BANANA, BERRY, DARK_WOOD, LEAF, WHITE, WOOD
 from stage.kit import CHROME, DEEP_STEEL, GLOW, NAVY, PAD_YELLOW, RING_GOLD, RING_SHADOW, RING_SHINE, PropRig, moves
 from toolkit.mesh import join
 from toolkit.motion import Clip, wave
@@ -13,6 +14,7 @@ TURRET, TURRET_DARK = "#3fb872", "#23784a"
 BUMPER, BUMPER_DARK = "#8a4fd8", "#5a2fa0"
 SHIELD, SHIELD_SHINE = "#3fb6ff", "#c9f0ff"
 EYE_RED, PANEL_TOP = "#ff4a4a", "#2f6fe0"
+DARK_PLANK, ROCK, ROCK_DARK = "#c98a4a", "#9a8a7a", "#6e6258"
 
 
 def posed_rig(name: str, joints: dict, parts: list[Part], clips: dict[str, tuple]) -> Model:
@@ -115,3 +117,31 @@ def bumper_model() -> Model:
     studs = ball((0.7, 0.55, 0), 0.1, CHROME, 6).around(8)
     cap = ball((0, 2.0, 0), (0.32, 0.14, 0.32), BERRY, 10)
     return Model("roller/bumper", None, [Part("bumper", drum + tyre + studs + cap)], [])
+
+
+def platform_model() -> Model:
+    """A floating raft of planks, 5 by 5 with its deck on y = 0, on a green rim and a rocky keel."""
+    planks = join(box((x, -0.15, 0), (0.46, 0.15, 2.42), WOOD if i % 2 else DARK_PLANK, 12)
+                  for i, x in enumerate((-2.0, -1.0, 0, 1.0, 2.0)))
+    rails = join(box((0, -0.02, z), (2.5, 0.06, 0.12), DARK_WOOD, 6) for z in (-1.6, 1.6))
+    rim = box((0, -0.42, 0), (2.65, 0.14, 2.65), LEAF, 8)
+    keel = lathe([(0, -1.6), (0.4, -1.55), (1.1, -1.3), (1.8, -0.9), (2.1, -0.5)],
+                 bands(ROCK_DARK, ROCK_DARK, ROCK, ROCK), 10)
+    return Model("roller/platform", None, [Part("platform", planks + rails + rim + keel)], [])
+
+
+def rail_post_model() -> Model:
+    """A rail's post: a flared foot, a steel column and a yellow cradle whose top holds the bar's axis, 1.1 up."""
+    post = lathe([(0, 0), (0.34, 0), (0.34, 0.08), (0.16, 0.18), (0.11, 0.3), (0.11, 0.92), (0, 0.92)],
+                 bands(NAVY, NAVY, DEEP_STEEL, CHROME), 10)
+    cradle = box((0, 0.98, 0), (0.2, 0.1, 0.2), PAD_YELLOW, 8)
+    return Model("roller/rail_post", None, [Part("post", post + cradle)], [])
+
+
+def checkpoint_post_model() -> Model:
+    """The checkpoint's post below its lamp: a round foot and a column striped white and blue up to the lamp's cup at
+    2.65 (the lamp itself is the prefab's own, for the game to light)."""
+    foot = lathe([(0, 0), (0.5, 0), (0.5, 0.12), (0.32, 0.3), (0, 0.3)], bands(NAVY, NAVY, DEEP_STEEL), 12)
+    stripes = lathe([(0.15, 0.25 + 0.575 * i) for i in range(5)], bands(WHITE, PANEL_TOP, WHITE, PANEL_TOP), 10)
+    cup = lathe([(0.16, 2.45), (0.32, 2.62), (0.36, 2.7), (0.3, 2.72), (0, 2.66)], bands(PAD_YELLOW), 12)
+    return Model("roller/checkpoint_post", None, [Part("post", foot + stripes + cup)], [])
