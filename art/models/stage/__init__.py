@@ -46,6 +46,7 @@ STAGE = {
     "spikes": (foes.spikes_model, (0, 0.4), 2.0),
     "item_box_ring": (lambda: roller_props.item_box_model("ring"), (0, 0.9), 2.4),
     "item_box_shield": (lambda: roller_props.item_box_model("shield"), (0, 0.9), 2.4),
+    "item_box_burst": (roller_props.item_box_burst_model, (0, 1.0), 4.5),
     "tarrix": (roller_props.tarrix_model, (0, 0.8), 2.4),
     "pellick_stand": (roller_props.pellick_stand_model, (0, 0.85), 2.2),
     "pellick_head": (roller_props.pellick_head_model, (0, 0), 2.0),

@@ -27,24 +27,52 @@ def posed_rig(name: str, joints: dict, parts: list[Part], clips: dict[str, tuple
     return Model(name, rig, parts, made)
 
 
+CORNERS = [(x, z) for x in (-0.62, 0.62) for z in (-0.62, 0.62)]
+
+
+def item_box_pieces():
+    """The cage's pieces about its centre, 1 up: the post, the bottom slab, the lid with its knobs, and a corner bar."""
+    post = lathe([(0, 0), (0.42, 0), (0.42, 0.08), (0.26, 0.16), (0.24, 0.4), (0, 0.4)],
+                 bands(NAVY, NAVY, DEEP_STEEL), 12).placed((0, -1, 0))
+    slab = box((0, 0, 0), (0.72, 0.1, 0.72), PANEL_TOP, 10)
+    lid = (slab + join(ball((x, 0.12, z), 0.1, PAD_YELLOW, 6) for x in (-0.55, 0.55) for z in (-0.55, 0.55))
+           + box((0, 0.12, 0), (0.32, 0.06, 0.32), PAD_YELLOW, 8))
+    bar = box((0, 0, 0), (0.1, 0.55, 0.1), NAVY, 8)
+    return post + slab.placed((0, -0.6, 0)), lid, bar
+
+
 def item_box_model(kind: str) -> Model:
     """A chunky cage on a short post, its prize turning and bobbing inside: a gold ring, or a blue shield orb."""
-    post = lathe([(0, 0), (0.42, 0), (0.42, 0.08), (0.26, 0.16), (0.24, 0.4), (0, 0.4)],
-                 bands(NAVY, NAVY, DEEP_STEEL), 12)
-    slab = box((0, 0, 0), (0.72, 0.1, 0.72), PANEL_TOP, 10)
-    cage = slab.placed((0, -0.6, 0)) + slab.placed((0, 0.6, 0))
-    cage += join(box((x, 0, z), (0.1, 0.55, 0.1), NAVY, 8) for x in (-0.62, 0.62) for z in (-0.62, 0.62))
-    cage += join(ball((x, 0.72, z), 0.1, PAD_YELLOW, 6) for x in (-0.55, 0.55) for z in (-0.55, 0.55))
-    cage += box((0, 0.72, 0), (0.32, 0.06, 0.32), PAD_YELLOW, 8)
+    base, lid, bar = item_box_pieces()
+    cage = base + lid.placed((0, 0.6, 0)) + join(bar.placed((x, 0, z)) for x, z in CORNERS)
     if kind == "ring":
         prize = hoop(0.34, 0.09, bands(RING_SHADOW, RING_GOLD, RING_SHINE, RING_GOLD), 18).placed(turn=(90, 0, 0))
     else:
         prize = (ball((0, 0, 0), 0.36, bands(SHIELD, SHIELD, SHIELD_SHINE, SHIELD), 14)
                  + hoop(0.37, 0.05, WHITE, 16).placed(turn=(0, 0, 20)) + ball((-0.14, 0.16, 0.26), 0.08, WHITE, 6))
     joints = {"Case": (None, (0, 1, 0)), "Prize": ("Case", (0, 1, 0))}
-    parts = [Part("case", post.placed((0, -1, 0)) + cage, "Case", (0, 1, 0)), Part("prize", prize, "Prize", (0, 1, 0))]
+    parts = [Part("case", cage, "Case", (0, 1, 0)), Part("prize", prize, "Prize", (0, 1, 0))]
     spin = {t: {"Prize_turn": (0, 360 * t, 0), "Prize_at": (0, 0.06 * wave(t), 0)} for t in (0, 0.25, 0.5, 0.75)}
     return posed_rig(f"roller/item_box_{kind}", joints, parts, {"idle": (1.6, spin, True)})
+
+
+def item_box_burst_model() -> Model:
+    """A box bursting open, for the burst that a box leaves when it is struck: the lid flies up tumbling, the corner
+    bars spring outwards and fall, the base squashes, and all of it shrinks away by the end of `burst`."""
+    base, lid, bar = item_box_pieces()
+    joints = {"Base": (None, (0, 1, 0)), "Lid": (None, (0, 1.6, 0)),
+              **{f"Bar{i}": (None, (x, 1, z)) for i, (x, z) in enumerate(CORNERS)}}
+    parts = [Part("base", base, "Base", (0, 1, 0)), Part("lid", lid, "Lid", (0, 1.6, 0)),
+             *(Part(f"bar{i}", bar, f"Bar{i}", (x, 1, z)) for i, (x, z) in enumerate(CORNERS))]
+    gone = (0.01, 0.01, 0.01)
+    flung = {f"Bar{i}_{key}": value for i, (x, z) in enumerate(CORNERS)
+             for key, value in (("at", (x * 2.2, 0.5, z * 2.2)), ("turn", (z * 150, 0, -x * 150)))}
+    fallen = {f"Bar{i}_{key}": value for i, (x, z) in enumerate(CORNERS)
+              for key, value in (("at", (x * 3, -0.6, z * 3)), ("turn", (z * 260, 0, -x * 260)), ("size", gone))}
+    burst = {0: {"Base_size": (1.1, 0.8, 1.1), "Lid_at": (0, 0.3, 0)},
+             0.35: {"Lid_at": (0, 1.8, 0.3), "Lid_turn": (-120, 40, 0), "Base_size": (0.9, 0.9, 0.9), **flung},
+             1: {"Lid_at": (0, 1.2, 0.8), "Lid_turn": (-260, 80, 0), "Lid_size": gone, "Base_size": gone, **fallen}}
+    return posed_rig("roller/item_box_burst", joints, parts, {"burst": (0.6, burst, False)})
 
 
 def tarrix_model() -> Model:
