@@ -10,21 +10,14 @@ namespace {
 
 using Subject = const std::string&;
 
-/// Has no advert, as the game's own stand-in has none, and counts how often one is asked for.
-class CountedAdverts : public AdvertService {
+/// The game's own stand-in, counting how often an advert is asked for.
+class CountedAdverts : public NoAdverts {
 public:
     static inline int shown = 0;
 
-    void initialise(const std::string& gameId, bool, AdvertListener listener) override {
-        if (gameId.empty()) return listener(AdvertError{"INVALID_ARGUMENT", "No game identifier is set"});
-        listener(std::nullopt);
-    }
-    void load(const std::string&, AdvertListener listener) override {
-        listener(AdvertError{"NO_FILL", "There is no advert to load"});
-    }
-    void show(const std::string&, AdvertListener listener) override {
+    void show(const std::string& unit, AdvertListener listener) override {
         ++shown;
-        listener(AdvertError{"NOT_READY", "No advert is loaded"});
+        NoAdverts::show(unit, std::move(listener));
     }
 };
 

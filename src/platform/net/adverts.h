@@ -27,7 +27,15 @@ public:
     virtual void show(const std::string& unit, AdvertListener listener) = 0;
 };
 
-/// The service in use: until another is set, a stand-in that never has an advert.
+/// The stand-in that never has an advert: it starts, then finds none to load or show.
+class NoAdverts : public AdvertService {
+public:
+    void initialise(const std::string& gameId, bool testMode, AdvertListener listener) override;
+    void load(const std::string& unit, AdvertListener listener) override;
+    void show(const std::string& unit, AdvertListener listener) override;
+};
+
+/// The service in use: until another is set, `NoAdverts`.
 AdvertService& adverts();
 void setAdverts(std::unique_ptr<AdvertService> service);
 
