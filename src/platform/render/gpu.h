@@ -87,6 +87,9 @@ void letGoOfPastFrames();
 /// Calls of `draw` since the frame began.
 int drawCalls();
 
+/// Triangles that those calls drew.
+int trianglesDrawn();
+
 /// What draws, as the graphics driver names it, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
 std::string_view deviceName();
 

@@ -33,7 +33,66 @@ void measureJoints(Mesh& mesh) {
     }
 }
 
+/// World units: about the length of a road piece, so that a course leaves out what lies behind the camera.
+constexpr float kClusterSize = 32;
+/// Past this, cells grow: each costs a test of its box a frame.
+constexpr int kMostClusters = 64;
+/// A part with fewer triangles is drawn whole.
+constexpr std::size_t kFewestClusteredTriangles = 128;
+
+void gatherClusters(const std::vector<Mesh::Vertex>& vertices, Mesh::Part& part) {
+    const std::size_t triangles = part.indices.size() / 3;
+    if (triangles < kFewestClusteredTriangles) return;
+    const auto corner = [&](std::size_t triangle, int which) {
+        return vertices[part.firstVertex + part.indices[triangle * 3 + which]].position;
+    };
+    Bounds whole{corner(0, 0), corner(0, 0)};
+    for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
+        for (int which = 0; which < 3; ++which) {
+            whole = {glm::min(whole.min, corner(triangle, which)), glm::max(whole.max, corner(triangle, which))};
+        }
+    }
+    float size = kClusterSize;
+    glm::ivec3 cells = glm::max(glm::ivec3(glm::ceil(whole.size() / size)), 1);
+    while (cells.x * cells.y * cells.z > kMostClusters) {
+        size *= 1.25f;
+        cells = glm::max(glm::ivec3(glm::ceil(whole.size() / size)), 1);
+    }
+    if (cells == glm::ivec3(1)) return;
+
+    std::vector<std::pair<int, std::uint32_t>> cellOf;  // Of each triangle, with the triangle.
+    for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
+        const Vec3 middle = (corner(triangle, 0) + corner(triangle, 1) + corner(triangle, 2)) / 3.0f;
+        const glm::ivec3 cell = glm::clamp(glm::ivec3((middle - whole.min) / size), glm::ivec3(0), cells - 1);
+        cellOf.emplace_back((cell.z * cells.y + cell.y) * cells.x + cell.x, triangle);
+    }
+    std::ranges::stable_sort(cellOf, {}, &std::pair<int, std::uint32_t>::first);
+
+    std::vector<std::uint32_t> ordered;
+    ordered.reserve(part.indices.size());
+    for (std::size_t at = 0; at < cellOf.size(); ++at) {
+        const std::uint32_t triangle = cellOf[at].second;
+        if (at == 0 || cellOf[at - 1].first != cellOf[at].first) {
+            part.clusters.push_back(
+                {{corner(triangle, 0), corner(triangle, 0)}, static_cast<std::uint32_t>(ordered.size()), 0});
+        }
+        Mesh::Cluster& cluster = part.clusters.back();
+        for (int which = 0; which < 3; ++which) {
+            cluster.box = {glm::min(cluster.box.min, corner(triangle, which)),
+                           glm::max(cluster.box.max, corner(triangle, which))};
+            ordered.push_back(part.indices[triangle * 3 + which]);
+        }
+        cluster.indexCount += 3;
+    }
+    part.indices = std::move(ordered);
+}
+
 }  // namespace
+
+void Mesh::gatherClusters() {
+    if (seeThrough || joints.size() != 1) return;
+    for (Part& part : parts) platform::gatherClusters(vertices, part);
+}
 
 void Mesh::finish() {
     findOutwardDirections(*this);

@@ -24,12 +24,20 @@ struct Mesh {
         float alpha = 1;                ///< Below one, the triangles that touch the vertex are see-through.
     };
 
+    /// A run of a part's triangles that lie near one another, so that those out of view can be left out.
+    struct Cluster {
+        Bounds box;  ///< Of its triangles, in the mesh's space.
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     /// The triangles of one material, anticlockwise as seen from outside.
     struct Part {
         Texture* texture = nullptr;
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
         std::vector<std::uint32_t> indices;  ///< Counted from `firstVertex`.
+        std::vector<Cluster> clusters;       ///< Cover `indices` in order; none for a part that is drawn whole.
     };
 
     /// A mesh without a skin has one joint, which is its own object.
@@ -50,6 +58,10 @@ struct Mesh {
     /// Works out `outward` and the joints' boxes, once the vertices and joints are in. Throws if a vertex names a
     /// missing joint.
     void finish();
+
+    /// Orders the triangles of each part into clusters by where they lie, for a large mesh that neither bends nor is
+    /// seen through, such as a course or a ring of scenery.
+    void gatherClusters();
 
     /// The mesh of a node, as "model/node"; throws if there is none.
     static const Mesh& named(std::string_view path);

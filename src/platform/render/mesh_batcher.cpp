@@ -156,22 +156,37 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
     }
 
     Texture* const ownTexture = look.image ? look.image.texture() : nullptr;
-    const auto addTriangles = [&](Texture* texture, Vec3 emission, const Mesh::Part& part, std::uint32_t first,
-                                  bool reversed) {
+    const auto addTriangles = [&](Texture* texture, Vec3 emission, std::span<const std::uint32_t> from,
+                                  std::uint32_t first, bool reversed) {
         std::vector<std::uint32_t>& indices = indicesFor(texture ? texture : &white(), emission);
-        const auto moved = [&](std::uint32_t index) { return first + part.firstVertex + index; };
-        indices.resize(indices.size() + part.indices.size());
+        const auto moved = [&](std::uint32_t index) { return first + index; };
+        indices.resize(indices.size() + from.size());
         if (reversed) {
-            std::ranges::transform(part.indices, indices.rbegin(), moved);
+            std::ranges::transform(from, indices.rbegin(), moved);
         } else {
-            std::ranges::transform(part.indices, indices.end() - std::ssize(part.indices), moved);
+            std::ranges::transform(from, indices.end() - std::ssize(from), moved);
         }
     };
-    for (const Mesh::Part& part : mesh.parts) {
-        addTriangles(ownTexture ? ownTexture : part.texture, look.emission, part, surface, mirrored);
-        if (width > 0) addTriangles(nullptr, Vec3(0), part, shell, !mirrored);
-    }
     const float margin = width * (1 + kOutlineSetBack);
+    // The clusters' boxes are in the mesh's space, where the margin may be smaller or larger.
+    const Mat4& pose = joints_[0];
+    const float meshMargin =
+        margin /
+        std::max(std::min({glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2]))}), 1e-6f);
+    const auto addPart = [&](const Mesh::Part& part, std::span<const std::uint32_t> from) {
+        addTriangles(ownTexture ? ownTexture : part.texture, look.emission, from, surface + part.firstVertex, mirrored);
+        if (width > 0) addTriangles(nullptr, Vec3(0), from, shell + part.firstVertex, !mirrored);
+    };
+    for (const Mesh::Part& part : mesh.parts) {
+        if (part.clusters.empty()) {
+            addPart(part, part.indices);
+            continue;
+        }
+        for (const Mesh::Cluster& cluster : part.clusters) {
+            if (!view.footprint({cluster.box.min - meshMargin, cluster.box.max + meshMargin}, pose).inView()) continue;
+            addPart(part, std::span(part.indices).subspan(cluster.firstIndex, cluster.indexCount));
+        }
+    }
     return view.footprint({box.min - margin, box.max + margin}, Mat4(1));
 }
 

@@ -1,4 +1,5 @@
 #include "picture.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/stage.h"
 
 using namespace platform;
@@ -59,6 +60,43 @@ TEST(Scene3D, FogHidesWhatIsFarAndCullingDropsIt) {
     EXPECT_TRUE(game.near(kMiddle, {0, 0, 0}));
     game.view(box(R"(color="#ff0000")", 20), R"(layerCullDistances="Default 25")");
     EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+}
+
+TEST(Scene3D, ALongMeshDrawsOnlyTheStretchesInView) {
+    // A red road 4 wide under the camera, from 200 behind it to 200 ahead, in quads of 1.
+    Mesh road;
+    road.joints.emplace_back();
+    Mesh::Part& part = road.parts.emplace_back();
+    for (int row = 0; row <= 400; ++row) {
+        for (const float x : {-2.0f, 2.0f}) {
+            road.vertices.push_back({.position = {x, -1, row - 200.0f}, .normal = kUp, .color = {1, 0, 0}});
+        }
+    }
+    for (std::uint32_t row = 0; row < 400; ++row) {
+        const std::uint32_t a = row * 2;
+        for (const std::uint32_t corner : {a, a + 1, a + 2, a + 2, a + 1, a + 3}) part.indices.push_back(corner);
+    }
+    part.vertexCount = road.vertices.size();
+    const auto triangles = [&] {
+        std::vector<std::array<std::uint32_t, 3>> all;
+        for (std::size_t at = 0; at < part.indices.size(); at += 3)
+            all.push_back({part.indices[at], part.indices[at + 1], part.indices[at + 2]});
+        std::ranges::sort(all);
+        return all;
+    };
+    road.finish();
+    const auto before = triangles();
+    road.gatherClusters();
+    EXPECT_EQ(triangles(), before) << "each triangle is kept once, as it winds";
+    ASSERT_GT(part.clusters.size(), 4u);
+    EXPECT_EQ(part.clusters.back().firstIndex + part.clusters.back().indexCount, part.indices.size());
+
+    Scene3D game;
+    game.view(R"(<object name="Road"><MeshRenderer lit="false" outline="0"/></object>)");
+    find("Road").get<MeshRenderer>().mesh = &road;
+    EXPECT_TRUE(game.near({0.5f, 0.1f}, {255, 0, 0}));
+    EXPECT_TRUE(game.near({0.5f, 0.45f}, {255, 0, 0})) << "far ahead";
+    EXPECT_LT(stage().stats().triangles, 500) << "of 800, those behind the camera are left out";
 }
 
 TEST(Scene3D, ThePalettesSunLightsWhatFacesItAndItsTintColoursIt) {
