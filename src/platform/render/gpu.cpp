@@ -27,7 +27,7 @@ struct ProgramSlot {
 /// In the order of `Program`.
 ProgramSlot programs[] = {
     {"flat.vert", "solid.frag"}, {"flat.vert", "plain.frag"},        {"flat.vert", "tinted.frag"},
-    {"toon.vert", "toon.frag"},  {"flat.vert", "smooth_edges.frag"},
+    {"toon.vert", "toon.frag"},  {"flat.vert", "smooth_edges.frag"}, {"toon.vert", "toon_plain.frag"},
 };
 
 /// Pixels of the frame around an area of meshes that the edge smoothing reads, which reaches one and a half beyond.

@@ -35,56 +35,49 @@ void measureJoints(Mesh& mesh) {
 
 /// World units: about the length of a road piece, so that a course leaves out what lies behind the camera.
 constexpr float kClusterSize = 32;
-/// Past this, cells grow: each costs a test of its box a frame.
-constexpr int kMostClusters = 64;
-/// A part with fewer triangles is drawn whole.
-constexpr std::size_t kFewestClusteredTriangles = 128;
+/// Of the mesh's largest extent, below which a cluster may not be cut, so that a vast mesh has few.
+constexpr float kLeastShareOfMesh = 1.0f / 8;
+/// Each cluster costs a test of its box a frame; fewer triangles than this are not worth one.
+constexpr std::size_t kFewestClusteredTriangles = 32;
+constexpr std::size_t kMostClusters = 64;
 
+/// Cuts the triangles, in the order they are drawn, into runs that each lie within a small box.
 void gatherClusters(const std::vector<Mesh::Vertex>& vertices, Mesh::Part& part) {
     const std::size_t triangles = part.indices.size() / 3;
-    if (triangles < kFewestClusteredTriangles) return;
-    const auto corner = [&](std::size_t triangle, int which) {
-        return vertices[part.firstVertex + part.indices[triangle * 3 + which]].position;
+    if (triangles < 2 * kFewestClusteredTriangles) return;
+    const auto boxOf = [&](std::size_t triangle) {
+        Bounds box{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+        for (std::size_t corner = triangle * 3; corner < triangle * 3 + 3; ++corner) {
+            const Vec3 point = vertices[part.firstVertex + part.indices[corner]].position;
+            box = {glm::min(box.min, point), glm::max(box.max, point)};
+        }
+        return box;
     };
-    Bounds whole{corner(0, 0), corner(0, 0)};
+    Bounds whole = boxOf(0);
+    for (std::size_t triangle = 1; triangle < triangles; ++triangle) {
+        const Bounds box = boxOf(triangle);
+        whole = {glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
+    }
+    const Vec3 extent = whole.size();
+    const float size = std::max(kClusterSize, std::max({extent.x, extent.y, extent.z}) * kLeastShareOfMesh);
+    const std::size_t fewest = std::max(kFewestClusteredTriangles, triangles / kMostClusters);
+
+    std::vector<Mesh::Cluster> clusters;
     for (std::size_t triangle = 0; triangle < triangles; ++triangle) {
-        for (int which = 0; which < 3; ++which) {
-            whole = {glm::min(whole.min, corner(triangle, which)), glm::max(whole.max, corner(triangle, which))};
+        const Bounds box = boxOf(triangle);
+        if (!clusters.empty()) {
+            Mesh::Cluster& last = clusters.back();
+            const Bounds grown{glm::min(last.box.min, box.min), glm::max(last.box.max, box.max)};
+            const Vec3 span = grown.size();
+            if (last.indexCount < fewest * 3 || std::max({span.x, span.y, span.z}) <= size) {
+                last.box = grown;
+                last.indexCount += 3;
+                continue;
+            }
         }
+        clusters.push_back({box, static_cast<std::uint32_t>(triangle * 3), 3});
     }
-    float size = kClusterSize;
-    glm::ivec3 cells = glm::max(glm::ivec3(glm::ceil(whole.size() / size)), 1);
-    while (cells.x * cells.y * cells.z > kMostClusters) {
-        size *= 1.25f;
-        cells = glm::max(glm::ivec3(glm::ceil(whole.size() / size)), 1);
-    }
-    if (cells == glm::ivec3(1)) return;
-
-    std::vector<std::pair<int, std::uint32_t>> cellOf;  // Of each triangle, with the triangle.
-    for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
-        const Vec3 middle = (corner(triangle, 0) + corner(triangle, 1) + corner(triangle, 2)) / 3.0f;
-        const glm::ivec3 cell = glm::clamp(glm::ivec3((middle - whole.min) / size), glm::ivec3(0), cells - 1);
-        cellOf.emplace_back((cell.z * cells.y + cell.y) * cells.x + cell.x, triangle);
-    }
-    std::ranges::stable_sort(cellOf, {}, &std::pair<int, std::uint32_t>::first);
-
-    std::vector<std::uint32_t> ordered;
-    ordered.reserve(part.indices.size());
-    for (std::size_t at = 0; at < cellOf.size(); ++at) {
-        const std::uint32_t triangle = cellOf[at].second;
-        if (at == 0 || cellOf[at - 1].first != cellOf[at].first) {
-            part.clusters.push_back(
-                {{corner(triangle, 0), corner(triangle, 0)}, static_cast<std::uint32_t>(ordered.size()), 0});
-        }
-        Mesh::Cluster& cluster = part.clusters.back();
-        for (int which = 0; which < 3; ++which) {
-            cluster.box = {glm::min(cluster.box.min, corner(triangle, which)),
-                           glm::max(cluster.box.max, corner(triangle, which))};
-            ordered.push_back(part.indices[triangle * 3 + which]);
-        }
-        cluster.indexCount += 3;
-    }
-    part.indices = std::move(ordered);
+    if (clusters.size() > 1) part.clusters = std::move(clusters);
 }
 
 }  // namespace

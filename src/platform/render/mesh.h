@@ -59,8 +59,8 @@ struct Mesh {
     /// missing joint.
     void finish();
 
-    /// Orders the triangles of each part into clusters by where they lie, for a large mesh that neither bends nor is
-    /// seen through, such as a course or a ring of scenery.
+    /// Cuts the triangles of each part, in their order, into clusters that each lie within a small box, for a large
+    /// mesh that neither bends nor is seen through, such as a course or a ring of scenery.
     void gatherClusters();
 
     /// The mesh of a node, as "model/node"; throws if there is none.

@@ -230,7 +230,7 @@ void MeshBatcher::flush() {
     for (Batch& batch : batches_) {
         batch.texture->bind();
         gpu::setEmission(batch.emission);
-        gpu::draw(gpu::Program::Toon, false, batch.indices);
+        gpu::draw(batch.texture == &white() ? gpu::Program::ToonPlain : gpu::Program::Toon, false, batch.indices);
         batch.indices.clear();
     }
     if (clearIndices_.empty()) return;

@@ -77,19 +77,17 @@ TEST(Scene3D, ALongMeshDrawsOnlyTheStretchesInView) {
         for (const std::uint32_t corner : {a, a + 1, a + 2, a + 2, a + 1, a + 3}) part.indices.push_back(corner);
     }
     part.vertexCount = road.vertices.size();
-    const auto triangles = [&] {
-        std::vector<std::array<std::uint32_t, 3>> all;
-        for (std::size_t at = 0; at < part.indices.size(); at += 3)
-            all.push_back({part.indices[at], part.indices[at + 1], part.indices[at + 2]});
-        std::ranges::sort(all);
-        return all;
-    };
     road.finish();
-    const auto before = triangles();
+    const std::vector<std::uint32_t> before = part.indices;
     road.gatherClusters();
-    EXPECT_EQ(triangles(), before) << "each triangle is kept once, as it winds";
+    EXPECT_EQ(part.indices, before) << "the triangles keep their order, which a sky drawn without depth relies on";
     ASSERT_GT(part.clusters.size(), 4u);
-    EXPECT_EQ(part.clusters.back().firstIndex + part.clusters.back().indexCount, part.indices.size());
+    std::uint32_t next = 0;
+    for (const Mesh::Cluster& cluster : part.clusters) {
+        EXPECT_EQ(cluster.firstIndex, next);
+        next += cluster.indexCount;
+    }
+    EXPECT_EQ(next, part.indices.size());
 
     Scene3D game;
     game.view(R"(<object name="Road"><MeshRenderer lit="false" outline="0"/></object>)");
