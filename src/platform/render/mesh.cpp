@@ -88,6 +88,7 @@ void Mesh::gatherClusters() {
 }
 
 void Mesh::finish() {
+    ++revision;
     findOutwardDirections(*this);
     seeThrough = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.alpha < 1; });
     measureJoints(*this);

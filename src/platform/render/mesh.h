@@ -53,7 +53,8 @@ struct Mesh {
     std::vector<Joint> joints;
     float modelHeight = 1;  ///< Of the whole model at rest, in this mesh's units. The outline's width follows it.
     bool seeThrough =
-        false;  ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
+        false;              ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
+    unsigned revision = 0;  ///< Counts the calls of `finish`, so that what was worked out from the mesh can tell.
 
     /// Works out `outward` and the joints' boxes, once the vertices and joints are in. Throws if a vertex names a
     /// missing joint.

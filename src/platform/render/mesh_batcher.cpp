@@ -57,7 +57,8 @@ Mat4 MeshBatcher::jointMatrix(const Mesh::Vertex& vertex) const {
     return matrix;
 }
 
-Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* out) {
+Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* out,
+                         Vec3* outwards) {
     const Mesh& mesh = *renderer.mesh;
     const Vec3 tint(look.color.r, look.color.g, look.color.b);
     const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
@@ -79,6 +80,7 @@ Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float w
         out[index] = {position, look.image ? look.image.uv(uv) : Vec2(uv.x, 1 - uv.y),
                       gpu::packColor(vertex.color * tint, facing)};
         out[count + index] = {position + outward * width + setBack, {0, 0}, ink};
+        if (outwards) outwards[index] = outward;
         box = {glm::min(box.min, position), glm::max(box.max, position)};
     }
     return box;
@@ -89,19 +91,29 @@ const MeshRenderer::Kept& MeshBatcher::kept(const MeshRenderer& renderer, const 
     const Mat4& pose = joints_[0];
     const Material* material = renderer.drawnMaterial();
     const unsigned version = material ? material->version() : 0;
-    if (kept.pose == pose && kept.light == look.light && kept.color == look.color && kept.material == material &&
+    const Mesh* mesh = renderer.mesh;
+    if (kept.mesh == mesh && kept.meshRevision == mesh->revision && kept.pose == pose && kept.light == look.light &&
+        kept.color == look.color && kept.image == look.image && kept.offset == look.offset &&
+        kept.scale == look.scale && kept.lit == look.lit && kept.material == material &&
         kept.materialVersion == version && !kept.vertices.empty()) {
         return kept;
     }
+    kept.mesh = mesh;
+    kept.meshRevision = mesh->revision;
     kept.pose = pose;
     kept.light = look.light;
     kept.color = look.color;
+    kept.image = look.image;
+    kept.offset = look.offset;
+    kept.scale = look.scale;
+    kept.lit = look.lit;
     kept.material = material;
     kept.materialVersion = version;
     kept.outlineWidth = renderer.outline * kStaticOutline;
     kept.mirrored = mirrors(pose);
     kept.vertices.resize(renderer.mesh->vertices.size() * 2);
-    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data());
+    kept.outward.resize(renderer.mesh->vertices.size());
+    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data(), kept.outward.data());
     return kept;
 }
 
@@ -148,6 +160,19 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
         width = kept.outlineWidth;
         mirrored = kept.mirrored;
         box = kept.box;
+    } else if (mesh.joints.size() == 1 && renderer.bones.empty()) {
+        // A rigid mesh, such as a piece of a course, keeps its lit surface while it stands still; only its outline
+        // follows the camera.
+        const MeshRenderer::Kept& kept = this->kept(renderer, look);
+        width = outlineWidth(renderer, joints_[0], view);
+        mirrored = kept.mirrored;
+        box = kept.box;
+        const Vec3 setBack = view.forward * width * kOutlineSetBack;
+        const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
+        vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.begin() + std::ssize(kept.outward));
+        for (std::size_t index = 0; index < kept.outward.size(); ++index) {
+            vertices_.push_back({kept.vertices[index].position + kept.outward[index] * width + setBack, {0, 0}, ink});
+        }
     } else {
         width = outlineWidth(renderer, joints_[0], view);
         mirrored = mirrors(joints_[0]);

@@ -1,5 +1,6 @@
 #include "picture.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/procedural_mesh.h"
 #include "platform/render/stage.h"
 
 using namespace platform;
@@ -95,6 +96,24 @@ TEST(Scene3D, ALongMeshDrawsOnlyTheStretchesInView) {
     EXPECT_TRUE(game.near({0.5f, 0.1f}, {255, 0, 0}));
     EXPECT_TRUE(game.near({0.5f, 0.45f}, {255, 0, 0})) << "far ahead";
     EXPECT_LT(stage().stats().triangles, 500) << "of 800, those behind the camera are left out";
+}
+
+TEST(Scene3D, AMeshThatStandsStillIsDrawnAnewWhenItChanges) {
+    Scene3D game;
+    game.view(
+        R"(<object name="Card" position="0 0 10"><ProceduralMesh/><MeshRenderer lit="false" outline="0"/></object>)");
+    ProceduralMesh& card = find("Card").get<ProceduralMesh>();
+    card.vertices = {{-2, -2, 0}, {2, -2, 0}, {-2, 2, 0}, {2, 2, 0}};
+    card.triangles = {0, 1, 2, 2, 1, 3};
+    card.colors.assign(4, Color{1, 0, 0, 1});
+    card.apply();
+    EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+    card.colors.assign(4, Color{0, 0, 1, 1});
+    card.apply();
+    EXPECT_TRUE(game.near(kMiddle, {0, 0, 255})) << "its vertices were made anew";
+    find("Card").setLocalPosition({-3, 0, 10});
+    EXPECT_TRUE(game.near({0.3f, 0.5f}, {0, 0, 255}));
+    EXPECT_TRUE(game.near({0.7f, 0.5f}, {0, 0, 0})) << "it moved";
 }
 
 TEST(Scene3D, ThePalettesSunLightsWhatFacesItAndItsTintColoursIt) {
