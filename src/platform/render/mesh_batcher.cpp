@@ -57,8 +57,8 @@ Mat4 MeshBatcher::jointMatrix(const Mesh::Vertex& vertex) const {
     return matrix;
 }
 
-Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* out,
-                         Vec3* outwards) {
+Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack,
+                         gpu::Vertex* surface, gpu::Vertex* shell, Vec3* outwards) {
     const Mesh& mesh = *renderer.mesh;
     const Vec3 tint(look.color.r, look.color.g, look.color.b);
     const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
@@ -77,9 +77,9 @@ Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float w
         const float facing = look.lit ? glm::dot(normal, look.light) / 2 + 0.5f : kEvenLight;
         // Texture coordinates are moved as the scene gives them, from the bottom left.
         const Vec2 uv = Vec2(vertex.uv.x, 1 - vertex.uv.y) * look.scale + look.offset;
-        out[index] = {position, look.image ? look.image.uv(uv) : Vec2(uv.x, 1 - uv.y),
-                      gpu::packColor(vertex.color * tint, facing)};
-        out[count + index] = {position + outward * width + setBack, {0, 0}, ink};
+        surface[index] = {position, look.image ? look.image.uv(uv) : Vec2(uv.x, 1 - uv.y),
+                          gpu::packColor(vertex.color * tint, facing)};
+        if (shell) shell[index] = {position + outward * width + setBack, {0, 0}, ink};
         if (outwards) outwards[index] = outward;
         box = {glm::min(box.min, position), glm::max(box.max, position)};
     }
@@ -111,9 +111,13 @@ const MeshRenderer::Kept& MeshBatcher::kept(const MeshRenderer& renderer, const 
     kept.materialVersion = version;
     kept.outlineWidth = renderer.outline * kStaticOutline;
     kept.mirrored = mirrors(pose);
-    kept.vertices.resize(renderer.mesh->vertices.size() * 2);
-    kept.outward.resize(renderer.mesh->vertices.size());
-    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data(), kept.outward.data());
+    // A static mesh keeps its outline too; a rigid one the outline's directions, as its width follows the camera.
+    const std::size_t count = renderer.mesh->vertices.size();
+    const bool rigid = !renderer.isStatic;
+    kept.vertices.resize(rigid ? count : count * 2);
+    kept.outward.resize(rigid ? count : 0);
+    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data(),
+                          rigid ? nullptr : kept.vertices.data() + count, rigid ? kept.outward.data() : nullptr);
     return kept;
 }
 
@@ -169,7 +173,7 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
         box = kept.box;
         const Vec3 setBack = view.forward * width * kOutlineSetBack;
         const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
-        vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.begin() + std::ssize(kept.outward));
+        vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
         for (std::size_t index = 0; index < kept.outward.size(); ++index) {
             vertices_.push_back({kept.vertices[index].position + kept.outward[index] * width + setBack, {0, 0}, ink});
         }
@@ -177,7 +181,8 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
         width = outlineWidth(renderer, joints_[0], view);
         mirrored = mirrors(joints_[0]);
         vertices_.resize(shell + mesh.vertices.size());
-        box = pose(renderer, look, width, view.forward * width * kOutlineSetBack, vertices_.data() + surface);
+        box = pose(renderer, look, width, view.forward * width * kOutlineSetBack, vertices_.data() + surface,
+                   vertices_.data() + shell);
     }
 
     Texture* const ownTexture = look.image ? look.image.texture() : nullptr;

@@ -45,8 +45,9 @@ public:
 private:
     friend class MeshBatcher;
 
-    /// The vertices of the surface and then of its outline, as the batcher last worked them out for a static mesh, or
-    /// for a rigid one that has not moved since.
+    /// The vertices of the surface and then of its outline, as the batcher last worked them out for a static mesh; or
+    /// for a rigid one that has not moved since, its surface and the outline's directions, as its outline's width
+    /// follows the camera.
     struct Kept {
         std::vector<gpu::Vertex> vertices;
         std::vector<Vec3> outward;  ///< Of each surface vertex, in the world: where its outline's vertex lies.
