@@ -63,7 +63,8 @@ CLIPS = {
     "rewards/star_1": Clip(partial(chimes.star, "G5+C6", 0.2), -16),
     "rewards/star_2": Clip(partial(chimes.star, "C6+E6", 0.35), -15),
     "rewards/star_3": Clip(partial(chimes.star, "C6+E6+G6", 0.7), -14),
-    "rewards/coins_counted": Clip(chimes.coins_counted, -18),
+    # Finer than the rest: at the usual quality the encoder smears its first bright clink back onto the first sample.
+    "rewards/coins_counted": Clip(chimes.coins_counted, -18, quality=6),
     "rewards/unlock": Clip(chimes.unlock, -15),
     "rewards/chest": Clip(chimes.chest, -15),
     **kelvane_clips.CLIPS,

@@ -52,6 +52,7 @@ struct Frame {
     double update = 0;  ///< Milliseconds of behaviours, physics, animation and all else but drawing.
     double whole = 0;   ///< Milliseconds, drawing and presenting included.
     int drawCalls = 0;
+    int triangles = 0;
 };
 
 /// While it lives, every frame that the driver runs is drawn and timed.
@@ -64,7 +65,7 @@ public:
             game().step(true);
             const double whole = millisecondsSince(start);
             const double drawing = stage().drawSeconds() * 1000;
-            frames.push_back({whole - drawing, whole, stage().stats().drawCalls});
+            frames.push_back({whole - drawing, whole, stage().stats().drawCalls, stage().stats().triangles});
             if (afterFrame) afterFrame(frames.back());
             peakAnonymousMiB = std::max(peakAnonymousMiB, memoryMiB("RssAnon"));
         };
@@ -203,11 +204,12 @@ void measureScene(std::string_view scene, float seconds, SceneOptions options, s
     run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
     timer.frames.clear();
     run(fmt::format("wait {}", seconds));
-    std::vector<double> updates, wholes, drawCalls;
+    std::vector<double> updates, wholes, drawCalls, triangles;
     for (const Frame& frame : timer.frames) {
         updates.push_back(frame.update);
         wholes.push_back(frame.whole);
         drawCalls.push_back(frame.drawCalls);
+        triangles.push_back(frame.triangles);
     }
     writeFigure(output, "frames", static_cast<double>(wholes.size()));
     writeFigure(output, "update-mean", mean(updates));
@@ -216,6 +218,8 @@ void measureScene(std::string_view scene, float seconds, SceneOptions options, s
     writeFigure(output, "frame-p99", percentile(wholes, 0.99));
     writeFigure(output, "frame-max", maximum(wholes));
     writeFigure(output, "draw-calls-max", maximum(drawCalls));
+    writeFigure(output, "triangles-median", percentile(triangles, 0.5));
+    writeFigure(output, "triangles-max", maximum(triangles));
     writeFigure(output, "renderers", stage().stats().renderers);
     writeCommon(output);
 }

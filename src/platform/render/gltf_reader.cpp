@@ -157,6 +157,7 @@ private:
         // Meshes stay loaded for the rest of the run.
         mesh.vertices.shrink_to_fit();
         mesh.finish();
+        if (!node.hidden) mesh.gatherClusters();
     }
 
     void readSkin(const tinygltf::Skin& skin, Mesh& mesh, ModelNode& node) const {

@@ -27,7 +27,7 @@ struct ProgramSlot {
 /// In the order of `Program`.
 ProgramSlot programs[] = {
     {"flat.vert", "solid.frag"}, {"flat.vert", "plain.frag"},        {"flat.vert", "tinted.frag"},
-    {"toon.vert", "toon.frag"},  {"flat.vert", "smooth_edges.frag"},
+    {"toon.vert", "toon.frag"},  {"flat.vert", "smooth_edges.frag"}, {"toon.vert", "toon_plain.frag"},
 };
 
 /// Pixels of the frame around an area of meshes that the edge smoothing reads, which reaches one and a half beyond.
@@ -40,6 +40,7 @@ Mat4 viewProjection{1};
 Fog fog;
 Vec3 emission{0};
 int calls = 0;
+int triangles = 0;
 
 GLuint compile(GLenum kind, std::string_view file) {
     const std::string path = fmt::format("shaders/{}", file);
@@ -185,6 +186,7 @@ void beginFrame(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     calls = 0;
+    triangles = 0;
 }
 
 void clearColor(Vec3 color) {
@@ -236,6 +238,7 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     ++calls;
+    triangles += static_cast<int>(indices.size() / 3);
 }
 
 void endFrame(std::span<const Box2> meshAreas) {
@@ -299,6 +302,10 @@ void letGoOfPastFrames() {
 
 int drawCalls() {
     return calls;
+}
+
+int trianglesDrawn() {
+    return triangles;
 }
 
 glm::ivec2 detail::frameSize() {

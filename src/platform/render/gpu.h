@@ -29,7 +29,8 @@ inline std::uint32_t packColor(Vec3 rgb, float alpha) {
     return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
 }
 
-enum class Program { Solid, Plain, Tinted, Toon, SmoothEdges };
+/// `ToonPlain` is `Toon` for a mesh without a texture, which it ignores.
+enum class Program { Solid, Plain, Tinted, Toon, SmoothEdges, ToonPlain };
 enum class Depth { Ignore, Test, Write };
 
 /// Starts a frame in the window's buffer, of this many pixels. Its contents are undefined.
@@ -86,6 +87,9 @@ void letGoOfPastFrames();
 
 /// Calls of `draw` since the frame began.
 int drawCalls();
+
+/// Triangles that those calls drew.
+int trianglesDrawn();
 
 /// What draws, as the graphics driver names it, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
 std::string_view deviceName();

@@ -24,12 +24,20 @@ struct Mesh {
         float alpha = 1;                ///< Below one, the triangles that touch the vertex are see-through.
     };
 
+    /// A run of a part's triangles that lie near one another, so that those out of view can be left out.
+    struct Cluster {
+        Bounds box;  ///< Of its triangles, in the mesh's space.
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     /// The triangles of one material, anticlockwise as seen from outside.
     struct Part {
         Texture* texture = nullptr;
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
         std::vector<std::uint32_t> indices;  ///< Counted from `firstVertex`.
+        std::vector<Cluster> clusters;       ///< Cover `indices` in order; none for a part that is drawn whole.
     };
 
     /// A mesh without a skin has one joint, which is its own object.
@@ -45,11 +53,16 @@ struct Mesh {
     std::vector<Joint> joints;
     float modelHeight = 1;  ///< Of the whole model at rest, in this mesh's units. The outline's width follows it.
     bool seeThrough =
-        false;  ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
+        false;              ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
+    unsigned revision = 0;  ///< Counts the calls of `finish`, so that what was worked out from the mesh can tell.
 
     /// Works out `outward` and the joints' boxes, once the vertices and joints are in. Throws if a vertex names a
     /// missing joint.
     void finish();
+
+    /// Cuts the triangles of each part, in their order, into clusters that each lie within a small box, for a large
+    /// mesh that neither bends nor is seen through, such as a course or a ring of scenery.
+    void gatherClusters();
 
     /// The mesh of a node, as "model/node"; throws if there is none.
     static const Mesh& named(std::string_view path);

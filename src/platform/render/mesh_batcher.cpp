@@ -57,7 +57,8 @@ Mat4 MeshBatcher::jointMatrix(const Mesh::Vertex& vertex) const {
     return matrix;
 }
 
-Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* out) {
+Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack,
+                         gpu::Vertex* surface, gpu::Vertex* shell, Vec3* outwards) {
     const Mesh& mesh = *renderer.mesh;
     const Vec3 tint(look.color.r, look.color.g, look.color.b);
     const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
@@ -76,9 +77,10 @@ Bounds MeshBatcher::pose(const MeshRenderer& renderer, const Look& look, float w
         const float facing = look.lit ? glm::dot(normal, look.light) / 2 + 0.5f : kEvenLight;
         // Texture coordinates are moved as the scene gives them, from the bottom left.
         const Vec2 uv = Vec2(vertex.uv.x, 1 - vertex.uv.y) * look.scale + look.offset;
-        out[index] = {position, look.image ? look.image.uv(uv) : Vec2(uv.x, 1 - uv.y),
-                      gpu::packColor(vertex.color * tint, facing)};
-        out[count + index] = {position + outward * width + setBack, {0, 0}, ink};
+        surface[index] = {position, look.image ? look.image.uv(uv) : Vec2(uv.x, 1 - uv.y),
+                          gpu::packColor(vertex.color * tint, facing)};
+        if (shell) shell[index] = {position + outward * width + setBack, {0, 0}, ink};
+        if (outwards) outwards[index] = outward;
         box = {glm::min(box.min, position), glm::max(box.max, position)};
     }
     return box;
@@ -89,19 +91,33 @@ const MeshRenderer::Kept& MeshBatcher::kept(const MeshRenderer& renderer, const 
     const Mat4& pose = joints_[0];
     const Material* material = renderer.drawnMaterial();
     const unsigned version = material ? material->version() : 0;
-    if (kept.pose == pose && kept.light == look.light && kept.color == look.color && kept.material == material &&
+    const Mesh* mesh = renderer.mesh;
+    if (kept.mesh == mesh && kept.meshRevision == mesh->revision && kept.pose == pose && kept.light == look.light &&
+        kept.color == look.color && kept.image == look.image && kept.offset == look.offset &&
+        kept.scale == look.scale && kept.lit == look.lit && kept.material == material &&
         kept.materialVersion == version && !kept.vertices.empty()) {
         return kept;
     }
+    kept.mesh = mesh;
+    kept.meshRevision = mesh->revision;
     kept.pose = pose;
     kept.light = look.light;
     kept.color = look.color;
+    kept.image = look.image;
+    kept.offset = look.offset;
+    kept.scale = look.scale;
+    kept.lit = look.lit;
     kept.material = material;
     kept.materialVersion = version;
     kept.outlineWidth = renderer.outline * kStaticOutline;
     kept.mirrored = mirrors(pose);
-    kept.vertices.resize(renderer.mesh->vertices.size() * 2);
-    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data());
+    // A static mesh keeps its outline too; a rigid one the outline's directions, as its width follows the camera.
+    const std::size_t count = renderer.mesh->vertices.size();
+    const bool rigid = !renderer.isStatic;
+    kept.vertices.resize(rigid ? count : count * 2);
+    kept.outward.resize(rigid ? count : 0);
+    kept.box = this->pose(renderer, look, kept.outlineWidth, Vec3(0), kept.vertices.data(),
+                          rigid ? nullptr : kept.vertices.data() + count, rigid ? kept.outward.data() : nullptr);
     return kept;
 }
 
@@ -148,30 +164,59 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
         width = kept.outlineWidth;
         mirrored = kept.mirrored;
         box = kept.box;
+    } else if (mesh.joints.size() == 1 && renderer.bones.empty()) {
+        // A rigid mesh, such as a piece of a course, keeps its lit surface while it stands still; only its outline
+        // follows the camera.
+        const MeshRenderer::Kept& kept = this->kept(renderer, look);
+        width = outlineWidth(renderer, joints_[0], view);
+        mirrored = kept.mirrored;
+        box = kept.box;
+        const Vec3 setBack = view.forward * width * kOutlineSetBack;
+        const std::uint32_t ink = gpu::packColor(kOutlineColor, kEvenLight);
+        vertices_.insert(vertices_.end(), kept.vertices.begin(), kept.vertices.end());
+        for (std::size_t index = 0; index < kept.outward.size(); ++index) {
+            vertices_.push_back({kept.vertices[index].position + kept.outward[index] * width + setBack, {0, 0}, ink});
+        }
     } else {
         width = outlineWidth(renderer, joints_[0], view);
         mirrored = mirrors(joints_[0]);
         vertices_.resize(shell + mesh.vertices.size());
-        box = pose(renderer, look, width, view.forward * width * kOutlineSetBack, vertices_.data() + surface);
+        box = pose(renderer, look, width, view.forward * width * kOutlineSetBack, vertices_.data() + surface,
+                   vertices_.data() + shell);
     }
 
     Texture* const ownTexture = look.image ? look.image.texture() : nullptr;
-    const auto addTriangles = [&](Texture* texture, Vec3 emission, const Mesh::Part& part, std::uint32_t first,
-                                  bool reversed) {
+    const auto addTriangles = [&](Texture* texture, Vec3 emission, std::span<const std::uint32_t> from,
+                                  std::uint32_t first, bool reversed) {
         std::vector<std::uint32_t>& indices = indicesFor(texture ? texture : &white(), emission);
-        const auto moved = [&](std::uint32_t index) { return first + part.firstVertex + index; };
-        indices.resize(indices.size() + part.indices.size());
+        const auto moved = [&](std::uint32_t index) { return first + index; };
+        indices.resize(indices.size() + from.size());
         if (reversed) {
-            std::ranges::transform(part.indices, indices.rbegin(), moved);
+            std::ranges::transform(from, indices.rbegin(), moved);
         } else {
-            std::ranges::transform(part.indices, indices.end() - std::ssize(part.indices), moved);
+            std::ranges::transform(from, indices.end() - std::ssize(from), moved);
         }
     };
-    for (const Mesh::Part& part : mesh.parts) {
-        addTriangles(ownTexture ? ownTexture : part.texture, look.emission, part, surface, mirrored);
-        if (width > 0) addTriangles(nullptr, Vec3(0), part, shell, !mirrored);
-    }
     const float margin = width * (1 + kOutlineSetBack);
+    // The clusters' boxes are in the mesh's space, where the margin may be smaller or larger.
+    const Mat4& pose = joints_[0];
+    const float meshMargin =
+        margin /
+        std::max(std::min({glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2]))}), 1e-6f);
+    const auto addPart = [&](const Mesh::Part& part, std::span<const std::uint32_t> from) {
+        addTriangles(ownTexture ? ownTexture : part.texture, look.emission, from, surface + part.firstVertex, mirrored);
+        if (width > 0) addTriangles(nullptr, Vec3(0), from, shell + part.firstVertex, !mirrored);
+    };
+    for (const Mesh::Part& part : mesh.parts) {
+        if (part.clusters.empty()) {
+            addPart(part, part.indices);
+            continue;
+        }
+        for (const Mesh::Cluster& cluster : part.clusters) {
+            if (!view.footprint({cluster.box.min - meshMargin, cluster.box.max + meshMargin}, pose).inView()) continue;
+            addPart(part, std::span(part.indices).subspan(cluster.firstIndex, cluster.indexCount));
+        }
+    }
     return view.footprint({box.min - margin, box.max + margin}, Mat4(1));
 }
 
@@ -215,7 +260,7 @@ void MeshBatcher::flush() {
     for (Batch& batch : batches_) {
         batch.texture->bind();
         gpu::setEmission(batch.emission);
-        gpu::draw(gpu::Program::Toon, false, batch.indices);
+        gpu::draw(batch.texture == &white() ? gpu::Program::ToonPlain : gpu::Program::Toon, false, batch.indices);
         batch.indices.clear();
     }
     if (clearIndices_.empty()) return;

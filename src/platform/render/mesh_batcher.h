@@ -37,8 +37,10 @@ private:
         std::vector<std::uint32_t> indices;
     };
 
-    /// A surface vertex, then its outline's, for each vertex of the mesh; returns the box of the surface.
-    Bounds pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* out);
+    /// A surface vertex for each vertex of the mesh into `surface`, and where they are not null, its outline's vertex
+    /// into `shell` and the outline's direction from it into `outwards`; returns the box of the surface.
+    Bounds pose(const MeshRenderer& renderer, const Look& look, float width, Vec3 setBack, gpu::Vertex* surface,
+                gpu::Vertex* shell, Vec3* outwards = nullptr);
     const MeshRenderer::Kept& kept(const MeshRenderer& renderer, const Look& look);
     std::vector<std::uint32_t>& indicesFor(Texture* texture, Vec3 emission);
     Mat4 jointMatrix(const Mesh::Vertex& vertex) const;

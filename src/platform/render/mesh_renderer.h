@@ -45,12 +45,20 @@ public:
 private:
     friend class MeshBatcher;
 
-    /// The vertices of the surface and then of its outline, as the batcher last worked them out for a static mesh.
+    /// The vertices of the surface and then of its outline, as the batcher last worked them out for a static mesh; or
+    /// for a rigid one that has not moved since, its surface and the outline's directions, as its outline's width
+    /// follows the camera.
     struct Kept {
         std::vector<gpu::Vertex> vertices;
+        std::vector<Vec3> outward;  ///< Of each surface vertex, in the world: where its outline's vertex lies.
+        const Mesh* mesh = nullptr;
+        unsigned meshRevision = 0;
         Mat4 pose{0};
         Vec3 light{0};
         Color color;
+        Image image;
+        Vec2 offset{0}, scale{1};
+        bool lit = true;
         const Material* material = nullptr;
         unsigned materialVersion = 0;
         float outlineWidth = 0;

@@ -56,6 +56,7 @@ void Painter::paint(const Stage& stage) {
     }
     gpu::endFrame(meshAreas_);
     stats_.drawCalls = gpu::drawCalls();
+    stats_.triangles = gpu::trianglesDrawn();
 }
 
 // The picture is that of drawing the meshes first and testing everything else against them. But the test is dear, so

@@ -13,6 +13,7 @@ class Stage;
 
 struct FrameStats {
     int drawCalls = 0;
+    int triangles = 0;
     int renderers = 0;   ///< Those in view, counted for each camera.
     float coverage = 0;  ///< How many screens their bounds cover together.
 };

@@ -1,4 +1,6 @@
 #include "picture.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/procedural_mesh.h"
 #include "platform/render/stage.h"
 
 using namespace platform;
@@ -59,6 +61,59 @@ TEST(Scene3D, FogHidesWhatIsFarAndCullingDropsIt) {
     EXPECT_TRUE(game.near(kMiddle, {0, 0, 0}));
     game.view(box(R"(color="#ff0000")", 20), R"(layerCullDistances="Default 25")");
     EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+}
+
+TEST(Scene3D, ALongMeshDrawsOnlyTheStretchesInView) {
+    // A red road 4 wide under the camera, from 200 behind it to 200 ahead, in quads of 1.
+    Mesh road;
+    road.joints.emplace_back();
+    Mesh::Part& part = road.parts.emplace_back();
+    for (int row = 0; row <= 400; ++row) {
+        for (const float x : {-2.0f, 2.0f}) {
+            road.vertices.push_back({.position = {x, -1, row - 200.0f}, .normal = kUp, .color = {1, 0, 0}});
+        }
+    }
+    for (std::uint32_t row = 0; row < 400; ++row) {
+        const std::uint32_t a = row * 2;
+        for (const std::uint32_t corner : {a, a + 1, a + 2, a + 2, a + 1, a + 3}) part.indices.push_back(corner);
+    }
+    part.vertexCount = road.vertices.size();
+    road.finish();
+    const std::vector<std::uint32_t> before = part.indices;
+    road.gatherClusters();
+    EXPECT_EQ(part.indices, before) << "the triangles keep their order, which a sky drawn without depth relies on";
+    ASSERT_GT(part.clusters.size(), 4u);
+    std::uint32_t next = 0;
+    for (const Mesh::Cluster& cluster : part.clusters) {
+        EXPECT_EQ(cluster.firstIndex, next);
+        next += cluster.indexCount;
+    }
+    EXPECT_EQ(next, part.indices.size());
+
+    Scene3D game;
+    game.view(R"(<object name="Road"><MeshRenderer lit="false" outline="0"/></object>)");
+    find("Road").get<MeshRenderer>().mesh = &road;
+    EXPECT_TRUE(game.near({0.5f, 0.1f}, {255, 0, 0}));
+    EXPECT_TRUE(game.near({0.5f, 0.45f}, {255, 0, 0})) << "far ahead";
+    EXPECT_LT(stage().stats().triangles, 500) << "of 800, those behind the camera are left out";
+}
+
+TEST(Scene3D, AMeshThatStandsStillIsDrawnAnewWhenItChanges) {
+    Scene3D game;
+    game.view(
+        R"(<object name="Card" position="0 0 10"><ProceduralMesh/><MeshRenderer lit="false" outline="0"/></object>)");
+    ProceduralMesh& card = find("Card").get<ProceduralMesh>();
+    card.vertices = {{-2, -2, 0}, {2, -2, 0}, {-2, 2, 0}, {2, 2, 0}};
+    card.triangles = {0, 1, 2, 2, 1, 3};
+    card.colors.assign(4, Color{1, 0, 0, 1});
+    card.apply();
+    EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}));
+    card.colors.assign(4, Color{0, 0, 1, 1});
+    card.apply();
+    EXPECT_TRUE(game.near(kMiddle, {0, 0, 255})) << "its vertices were made anew";
+    find("Card").setLocalPosition({-3, 0, 10});
+    EXPECT_TRUE(game.near({0.3f, 0.5f}, {0, 0, 255}));
+    EXPECT_TRUE(game.near({0.7f, 0.5f}, {0, 0, 0})) << "it moved";
 }
 
 TEST(Scene3D, ThePalettesSunLightsWhatFacesItAndItsTintColoursIt) {
