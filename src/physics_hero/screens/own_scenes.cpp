@@ -5,8 +5,9 @@
 namespace roller {
 namespace {
 
-/// The stages are the hero's practice course until its own courses are built.
-const std::array<std::string, 4> kOwnScenes{"LogoScreen", "CharacterSelect", "StageSelect", "roller_sandbox"};
+/// The screens, then the stages in the order that the stage select lists them.
+const std::array<std::string, 7> kOwnScenes{"LogoScreen",  "CharacterSelect", "StageSelect", "Palm Cove",
+                                            "Vine Valley", "Sunset Ruins",    "Frost Ridge"};
 
 }  // namespace
 
