@@ -23,6 +23,7 @@ from toolkit.rig import Model, Part
 STRAIGHT_SPACING = 12.0  # One ring for each band of the stripes: straight road needs no more to be drawn.
 SLOPE_SPACING = 6.0
 LOOP_STEPS = 32
+CURVE_WALL = 0.55  # How far a bend's sides rise towards a half-pipe's walls, at its middle.
 PIPE_RAMP = 12  # Over which a half-pipe's walls rise, drawn with a ring every `PIPE_RAMP_SPACING`.
 PIPE_RAMP_SPACING = 3.0
 STRIPE_LENGTH = 24.0  # The mown bands, longer than the kit's so that fewer points carry two colours.
@@ -55,7 +56,9 @@ def frames_of(step: Step) -> list[Frame]:
         return pieces.traced(lambda t: Vector((step.length * t, rise * pieces.ramped(t, 0.5), 0)), pieces.level,
                              max(6, round(step.length / SLOPE_SPACING)))
     if step.kind in ("left", "right"):
-        return pieces.banked_curve(step.turn if step.kind == "left" else -step.turn, step.length, 18)
+        frames = pieces.banked_curve(step.turn if step.kind == "left" else -step.turn, step.length, 18)
+        # The sides rise into low walls round the bend, which keep a fast hero on the road.
+        return [replace(frame, wall=CURVE_WALL * sin(pi * i / (len(frames) - 1))) for i, frame in enumerate(frames)]
     if step.kind == "loop":
         return pieces.traced(*loop_path(), LOOP_STEPS)
     if step.kind == "pipe":
@@ -78,8 +81,8 @@ def half_pipe(length: float) -> list[Frame]:
 
 
 def loop_path():
-    """The kit's loop, 30 across and moving 16 to the left, with fewer rings."""
-    radius, shift = 15, 16
+    """A loop 24 across that moves 14 to the left, a little tighter than the kit's so that a pad's speed carries the hero round."""
+    radius, shift = 12, 14
 
     def centre(t: float) -> Vector:
         a = 2 * pi * t
@@ -198,13 +201,14 @@ def build(name: str, steps: list[Step]) -> tuple[Model, dict[str, tuple]]:
 
 
 S = Step
+BASE = S("up", 36, 4, name="Lift")  # After the start the road runs at least this high, above banks and dips.
 # Each island's run. Names mark where the course's objects stand; lengths are along the road.
 COURSES: dict[str, list[Step]] = {
     "banana": [
-        S("straight", 48, name="Start"), S("straight", 48, name="Rings"), S("up", 48, 8, name="Climb"),
+        S("straight", 48, name="Start"), BASE, S("straight", 48, name="Rings"), S("up", 48, 8, name="Climb"),
         S("straight", 48, name="Crest"), S("down", 48, 8), S("straight", 72, name="Pad"),
         S("straight", 36, name="Spring"), S("gap", 24, name="Pit"), S("straight", 48, name="Landing"),
-        S("left", 60, turn=30, name="Curve"), S("right", 60, turn=30), S("straight", 48, name="Robots"),
+        S("down", 36, 3, name="Dip"), S("up", 36, 3), S("straight", 48, name="Robots"),
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 60, name="LoopOut"),
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("pipe", 72, name="Pipe"), S("straight", 48, name="Bumpers"), S("straight", 24, name="PlatformEdge"),
@@ -212,7 +216,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
     ],
     "savanna": [
-        S("straight", 60, name="Start"), S("straight", 36, name="Rings"),
+        S("straight", 60, name="Start"), BASE, S("straight", 36, name="Rings"),
         S("left", 60, turn=35, name="Curve"), S("right", 60, turn=35), S("straight", 48, name="Pad"),
         S("up", 48, 10, name="Climb"), S("straight", 36, name="Spring"), S("gap", 30, -4, name="Pit"),
         S("straight", 60, name="Landing"), S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"),
@@ -223,7 +227,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
     "jungle": [
-        S("straight", 48, name="Start"), S("straight", 36, name="Rings"), S("up", 36, 6, name="Climb"),
+        S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 36, 6, name="Climb"),
         S("straight", 24, name="Spring"), S("gap", 24, name="Pit"), S("straight", 48, name="Landing"),
         S("down", 36, 6), S("straight", 48, name="Pad"), S("right", 60, turn=40, name="Curve"),
         S("left", 60, turn=40), S("straight", 48, name="Robots"), S("straight", 24, name="LoopRunUp"),
@@ -235,7 +239,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 72, name="Goal"),
     ],
     "temple": [
-        S("straight", 48, name="Start"), S("straight", 48, name="Rings"), S("pipe", 72, name="Pipe"),
+        S("straight", 48, name="Start"), BASE, S("straight", 48, name="Rings"), S("pipe", 72, name="Pipe"),
         S("straight", 36, name="Spring"), S("gap", 24, 4, name="Pit"), S("straight", 48, name="Landing"),
         S("left", 60, turn=30, name="Curve"), S("right", 60, turn=30), S("straight", 48, name="Pad"),
         S("up", 48, 10, name="Climb"), S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"),
@@ -246,7 +250,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
     "volcano": [
-        S("straight", 48, name="Start"), S("straight", 36, name="Rings"), S("up", 48, 10, name="Climb"),
+        S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 48, 10, name="Climb"),
         S("straight", 24, name="Spring"), S("gap", 30, -2, name="Pit"), S("straight", 36, name="Landing"),
         S("down", 48, 8), S("straight", 48, name="Pad"), S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"),
         S("straight", 48, name="LoopOut"), S("straight", 36, name="RailStart"), S("gap", 44, name="RailPit"),
@@ -256,7 +260,7 @@ COURSES: dict[str, list[Step]] = {
         S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
     ],
     "ice": [
-        S("straight", 48, name="Start"), S("straight", 48, name="Rings"),
+        S("straight", 48, name="Start"), BASE, S("straight", 48, name="Rings"),
         S("right", 60, turn=35, name="Curve"), S("left", 60, turn=35), S("straight", 48, name="Pad"),
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 48, name="LoopOut"),
         S("up", 48, 8, name="Climb"), S("straight", 36, name="Spring"), S("gap", 24, name="Pit"),
