@@ -179,6 +179,12 @@ class PlainMesh(Mesh):
     plain: bool = True
 
 
+def centre_line(steps: list[Step]) -> list[tuple[float, ...]]:
+    """The middle of the road's top, ring by ring and stretch after stretch, for the course's "Path" to follow."""
+    stretches, _ = lay(steps)
+    return [tuple(round(c, 1) for c in frame.at) for stretch in stretches for frame in stretch.frames]
+
+
 def build(name: str, steps: list[Step]) -> tuple[Model, dict[str, tuple]]:
     island = ISLANDS[name]
     stretches, marks = lay(steps)
@@ -212,7 +218,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 60, name="LoopOut"),
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("pipe", 72, name="Pipe"), S("straight", 48, name="Bumpers"), S("straight", 24, name="PlatformEdge"),
-        S("gap", 36, name="PlatformPit"), S("straight", 96, name="Checkpoint"), S("up", 48, 6, name="Rise"),
+        S("gap", 12, name="PlatformPit"), S("straight", 96, name="Checkpoint"), S("up", 48, 6, name="Rise"),
         S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
     ],
     "savanna": [
@@ -222,7 +228,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 60, name="Landing"), S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"),
         S("straight", 48, name="LoopOut"), S("straight", 48, name="Robots"), S("down", 48, 6, name="Descent"),
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 60, name="RailEnd"),
-        S("pipe", 96, name="Pipe"), S("straight", 36, name="PlatformEdge"), S("gap", 36, name="PlatformPit"),
+        S("pipe", 96, name="Pipe"), S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
         S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
@@ -233,7 +239,7 @@ COURSES: dict[str, list[Step]] = {
         S("left", 60, turn=40), S("straight", 48, name="Robots"), S("straight", 24, name="LoopRunUp"),
         S("loop", name="Loop"), S("straight", 48, name="LoopOut"), S("pipe", 72, name="Pipe"),
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
-        S("straight", 36, name="PlatformEdge"), S("gap", 36, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
+        S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
         S("up", 48, 8, name="Rise"), S("straight", 48, name="Bumpers"), S("down", 48, 8),
         S("straight", 24, name="LoopRunUp2"), S("loop", name="Loop2"), S("straight", 48, name="Diamonds"),
         S("straight", 72, name="Goal"),
@@ -245,7 +251,7 @@ COURSES: dict[str, list[Step]] = {
         S("up", 48, 10, name="Climb"), S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"),
         S("straight", 48, name="RailEnd"), S("down", 48, 10), S("straight", 48, name="Robots"),
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 48, name="LoopOut"),
-        S("straight", 24, name="PlatformEdge"), S("gap", 36, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
+        S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
         S("straight", 48, name="Bumpers"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
         S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
@@ -256,7 +262,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 48, name="LoopOut"), S("straight", 36, name="RailStart"), S("gap", 44, name="RailPit"),
         S("straight", 48, name="RailEnd"), S("left", 60, turn=40, name="Curve"), S("right", 60, turn=40),
         S("straight", 48, name="Robots"), S("pipe", 72, name="Pipe"), S("straight", 24, name="PlatformEdge"),
-        S("gap", 36, name="PlatformPit"), S("straight", 72, name="Checkpoint"), S("straight", 48, name="Bumpers"),
+        S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"), S("straight", 48, name="Bumpers"),
         S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
     ],
     "ice": [
@@ -266,7 +272,7 @@ COURSES: dict[str, list[Step]] = {
         S("up", 48, 8, name="Climb"), S("straight", 36, name="Spring"), S("gap", 24, name="Pit"),
         S("straight", 48, name="Landing"), S("down", 48, 8), S("pipe", 96, name="Pipe"),
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 48, name="RailEnd"),
-        S("straight", 48, name="Robots"), S("straight", 24, name="PlatformEdge"), S("gap", 36, name="PlatformPit"),
+        S("straight", 48, name="Robots"), S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("left", 60, turn=30, name="Curve2"), S("right", 60, turn=30),
         S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
@@ -280,3 +286,4 @@ def write(name: str, path) -> None:
     drawn = sum(len(p.mesh.faces) for p in model.parts if p.mesh and not p.hidden)
     print(f"courses/{name}.glb: {path.stat().st_size // 1024} KiB, drawn triangles {drawn}, all {tris}")
     print("  ", ", ".join(f"{key} {value}" for key, value in marks.items()))
+    print("   path:", "; ".join(", ".join(f"{c:g}" for c in point) for point in centre_line(COURSES[name])))

@@ -1,6 +1,7 @@
 #include "bot/autoplay.h"
 
 #include "bot/planner.h"
+#include "bot/roller_pilot.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
 #include "runner/assembly/level_factory.h"
@@ -83,12 +84,22 @@ Report autoplay(float seconds) {
     Attempt attempt;
     std::optional<Vec2> lastExit;
     const long lastFrame = frameCount() + roundToInt(seconds * kFramesPerSecond);
+    driver::waitUntil([] { return rollerInPlay() || MonkeyController2D::instance; }, seconds);
+    if (rollerInPlay()) {
+        const bool arrived = playRoller(seconds, report.deaths, report.playSeconds);
+        // The rolling hero's own stages end on their own screen; the main road's in the win popup, as below.
+        if (!arrived || !Manage::Instance()) {
+            report.won = arrived;
+            return report;
+        }
+    }
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<MonkeyController2D> hero = MonkeyController2D::instance;
         if (hero != attempt.hero) attempt = {hero};
-        if (!hero) {
+        const bool won = Manage::Instance() && Manage::Instance()->won();
+        if (!hero && !won) {
             driver::runFrames(kFramesPerGesture);
-        } else if (Manage::Instance()->won()) {
+        } else if (won) {
             // A tap on an exit that is still sliding in would be let go beside it.
             const std::optional<Vec2> exit = driver::findTapPoint("Button Next_Win");
             const std::optional<Vec2> before = std::exchange(lastExit, exit);

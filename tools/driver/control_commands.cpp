@@ -51,6 +51,10 @@ void releaseStick() {
     runFrames(1);
 }
 
+void releaseStickIfHeld() {
+    stickTouched ? releaseStick() : runFrames(1);
+}
+
 void holdButton(std::string_view name, bool down) {
     const Control control = controlNamed(name);
     const ScreenButton& button =
