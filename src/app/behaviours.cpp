@@ -48,6 +48,9 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/stage/camera/camera_modes.h"
+#include "kelvane/stage/camera/change_volume_camera.h"
+#include "kelvane/stage/set_objects/parameter_object.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -61,6 +64,9 @@
 #include "level/progress/progress_store.h"
 #include "level/progress/result_writer.h"
 #include "level/rig_placer.h"
+#include "level/road3d/course_diamond.h"
+#include "level/road3d/course_distance.h"
+#include "level/road3d/course_goal.h"
 #include "level/sound/sound_bank.h"
 #include "level/texts/language_manager.h"
 #include "level/texts/legacy/fitting_sample.h"
@@ -91,6 +97,8 @@
 #include "physics_hero/objects/moving_ring.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/progress/check_point_data.h"
+#include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
@@ -127,6 +135,11 @@ void addLevel(platform::Registry& registry) {
     registry.add<Manage, SetRandomStarsManager, Ads_control, EnemyHealth, RigPlacer>();
     registry.add<Loading, LoadingScreen, LoadingManager, SaveNotice>();
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
+}
+
+void addRoad3d(platform::Registry& registry) {
+    using namespace level;
+    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
 }
 
 void addShop(platform::Registry& registry) {
@@ -172,6 +185,14 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The set objects, cameras, volumes, water and camera filters of the fast hero's stages.
+void addKelvaneStageSettings(platform::Registry& registry) {
+    using namespace kelvane;
+    addParameterKinds(registry);
+    registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
+    registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+}
+
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
@@ -180,7 +201,7 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal>();
+    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
@@ -190,10 +211,12 @@ void addRoller(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
+    addRoad3d(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStageSettings(registry);
     addRoller(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;

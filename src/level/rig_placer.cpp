@@ -11,7 +11,10 @@ void RigPlacer::describe(Type<RigPlacer>& type) {
 }
 
 void RigPlacer::onCreate() {
-    placePrefab("rigs/" + MissionManager::playedRecord().hero, {}, {{"scenery", scenery}});
+    const MissionTemplate& record = MissionManager::playedRecord();
+    PrefabParameters parameters{{"scenery", scenery}};
+    if (!record.course.empty()) parameters["course"] = record.course;
+    placePrefab("rigs/" + record.hero, {}, parameters);
 }
 
 }  // namespace level

@@ -10,9 +10,11 @@ namespace {
 constexpr std::string_view kLevel = R"(<scene>
   <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera layers="Default"/></object>
   <object name="Interface" prefab="level/interface"/>
+  {}
 </scene>)";
 
-std::string missionRecord(const std::map<MissionKind, int>& targets, int score, std::string_view description) {
+std::string missionRecord(const std::map<MissionKind, int>& targets, int score, std::string_view description,
+                          std::string_view attributes = "") {
     std::string values;
     for (int kind = 0; kind < kMissionKindCount; ++kind) {
         const auto target = targets.find(static_cast<MissionKind>(kind));
@@ -20,7 +22,7 @@ std::string missionRecord(const std::map<MissionKind, int>& targets, int score, 
     }
     values += fmt::format("<v>{}</v>", score);
     for (const std::string_view code : kLanguageCodes) values += fmt::format("<v>{}{}</v>", description, code);
-    return fmt::format("<mission>{}</mission>", values);
+    return fmt::format("<mission{}>{}</mission>", attributes, values);
 }
 
 }  // namespace
@@ -33,10 +35,13 @@ void StandIn::onCreate() {
 LevelGame::LevelGame(LevelSetUp setUp) : setUp(setUp) {
     for (const Scenes::Entry& scene : scenes().list()) {
         const bool replaced = scene.index != 0 && !contains(scene.file, "extras/") && scene.name != "LoadingScene";
-        if (replaced)
-            addAsset(scene.file, scene.name.ends_with("Banana") && scene.index >= kLevelScene ? kLevel : "<scene/>");
+        const bool level = scene.name.ends_with("Banana") && scene.index >= kLevelScene;
+        if (replaced) addAsset(scene.file, level ? fmt::format(kLevel, setUp.levelScene) : "<scene/>");
     }
-    const std::string record = missionRecord(setUp.targets, setUp.threeStarScore, setUp.description);
+    std::string attributes;
+    if (!setUp.hero.empty()) attributes += fmt::format(R"( hero="{}")", setUp.hero);
+    if (!setUp.course.empty()) attributes += fmt::format(R"( course="{}")", setUp.course);
+    const std::string record = missionRecord(setUp.targets, setUp.threeStarScore, setUp.description, attributes);
     std::string table;
     for (int level = 0; level < kLevelCount; ++level) table += record;
     addAsset("Missions.xml", fmt::format("<missions>{}{}</missions>", table, missionRecord({}, 0, "Bonus")));

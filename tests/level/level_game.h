@@ -40,6 +40,9 @@ struct LevelSetUp {
     int level = 1;  ///< Over all worlds.
     bool bonus = false;
     bool withHero = true;
+    std::string hero;        ///< The record's `hero`; unset, the runner's.
+    std::string course;      ///< The record's `course`.
+    std::string levelScene;  ///< Objects of the two level scenes besides the interface.
 };
 
 /// The real boot scene and level interface. Every other scene of the build list is empty.

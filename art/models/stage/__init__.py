@@ -15,6 +15,7 @@ STAGE = {
     "ring": (pickups.ring_model, (0, 0), 2.0),
     "super_ring": (pickups.super_ring_model, (0, 0), 2.6),
     "red_medal": (pickups.red_medal_model, (0, 0), 1.8),
+    **{f"diamond_{colour}": (pickups.diamond_model(colour), (0, 0), 1.4) for colour in pickups.DIAMOND_SHADES},
     "goal_ring": (gates.goal_ring_model, (0, 3.0), 6.5),
     "checkpoint": (gates.checkpoint_model, (0, 2.2), 15),
     "cannon": (cannons.cannon_model, (0, 2.0), 7),

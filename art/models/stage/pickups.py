@@ -50,3 +50,30 @@ def red_medal_model() -> Model:
     faces = face.placed((0, 0, 0.1)) + face.placed((0, 0, -0.1), (0, 180, 0))
     back = ball((0, 0, 0), (MEDAL_RADIUS * 0.78, MEDAL_RADIUS * 0.78, 0.12), MEDAL_DARK, 16)
     return spinning("stage/red_medal", [Part("model", disc + back + rim + faces, "Spin")], 1.8)
+
+
+# The 2D diamonds' shades, light, middle and dark, so that a gem reads the same in both kinds of level.
+DIAMOND_SHADES = {"red": ("#ffb0ac", "#f5424f", "#b01835"),
+                  "blue": ("#bdf0ff", "#2aaef5", "#1561c4"),
+                  "green": ("#c9ffb0", "#3fd65a", "#14893f")}
+DIAMOND_RADIUS = 0.42
+
+
+def diamond_model(colour: str):
+    """A cut gem the size of a ring, point down: a pavilion of alternating shades, a lighter crown and a pale table.
+    It is unlit, so that its facets keep their painted shades and it shines at any hour of an island's day."""
+    light, middle, dark = DIAMOND_SHADES[colour]
+    r = DIAMOND_RADIUS
+    profile = [(0, -r * 1.1), (r, 0), (r * 0.62, r * 0.42), (0, r * 0.42)]
+
+    def paint(band: int, side: int) -> str:
+        if band == 0:
+            return middle if side % 2 else dark
+        return light if band == 2 or side % 2 == 0 else middle
+
+    gem = lathe(profile, paint, 8).placed((0, 0, 0), (0, 22.5, 0))
+
+    def build() -> Model:
+        return Model(f"stage/diamond_{colour}", None, [Part("gem", gem, extras={"lit": False})], [])
+
+    return build

@@ -31,6 +31,7 @@ MissionTemplate MissionTemplate::read(const XmlElement& record) {
     MissionTemplate mission;
     mission.level = record.findAttribute("level").value_or("");
     mission.hero = record.findAttribute("hero").value_or("runner");
+    mission.course = record.findAttribute("course").value_or("");
     auto element = record.children.begin();
     for (const auto number : kNumbers) {
         const std::optional<int> value = parseInt(element->text);

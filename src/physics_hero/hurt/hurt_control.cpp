@@ -4,6 +4,7 @@
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/interaction/objects_interaction.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/progress/level_progress_control.h"
 
 namespace roller {
 
@@ -14,12 +15,14 @@ void HurtControl::describe(Type<HurtControl>& type) {
     type.field("MovingRing", &HurtControl::MovingRing);
     type.field("RingReleaseSpeed", &HurtControl::RingReleaseSpeed);
     type.field("RingArcSpeed", &HurtControl::RingArcSpeed);
+    type.field("FadeOutImage", &HurtControl::FadeOutImage);
 }
 
 void HurtControl::onCreate() {
     Actions = object().get<ActionManager>();
     Player = object().get<PlayerMotor>();
     Inp = object().get<PlayerMoveInput>();
+    Level = object().tryGet<LevelProgressControl>();
     if (const Ref<Object> gameManager = tryFind("_GameManager")) manage = gameManager->tryGet<level::Manage>();
     counter = InvencibilityTime;
     releaseDirection = createObject("Ring Release Direction");
@@ -49,7 +52,8 @@ void HurtControl::onFixedUpdate() {
         RingsToRelease = std::min(RingsToRelease, kMostRingsScattered);
         RingLoss();
     }
-    if (isDead) Death();
+    if (isDead) return Death();
+    if (counter > kFadeInAfter && FadeOutImage) FadeOutImage->color = lerp(FadeOutImage->color, {0, 0, 0, 0}, 0.5f);
 }
 
 void HurtControl::onTriggerEnter3D(Collider3D& other) {

@@ -10,6 +10,7 @@ class Manage;
 
 namespace roller {
 
+class LevelProgressControl;
 class Objects_Interaction;
 class PlayerMotor;
 class PlayerMoveInput;
@@ -27,6 +28,7 @@ public:
     Ref<ActionManager> Actions;
     Ref<PlayerMotor> Player;
     Ref<PlayerMoveInput> Inp;
+    Ref<LevelProgressControl> Level;
     Ref<level::Manage> manage;  ///< On "_GameManager", if the stage has one.
 
     int InvencibilityTime = 0;  ///< Steps.
@@ -45,10 +47,12 @@ public:
     int RingsToRelease = 0;
 
     bool isDead = false;
-    int deadCounter = 0;  ///< Steps spent dead.
+    int deadCounter = 0;       ///< Steps spent dead.
+    Ref<Sprite> FadeOutImage;  ///< Fades in as the stage opens and after each hit.
 
     static constexpr int kMostRingsScattered = 30;
     static constexpr int kStepsBeforeFailing = 60;
+    static constexpr int kFadeInAfter = 30;  ///< Steps after a hit.
     static constexpr std::string_view kPitTag = "Pit";
 
 private:

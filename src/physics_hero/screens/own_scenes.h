@@ -10,6 +10,9 @@ namespace roller {
 /// menus or back to the boot scene.
 const std::string& ownSceneName(int index);
 
+inline constexpr int kOwnTitle = 0;
+inline constexpr int kOwnStageSelect = 2;
+
 /// Loads one of the scenes above. Throws for an index outside them.
 std::shared_ptr<const SceneLoad> loadOwnScene(int index, LoadMode mode = LoadMode::Single);
 
