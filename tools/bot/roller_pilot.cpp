@@ -97,11 +97,12 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<Object> hero = heroObject();
         if (arrived()) return true;
-        if (!hero) {
+        if (!hero || !driver::stickOnScreen()) {
             driver::runFrames(kFramesPerStep);
             continue;
         }
-        if (hero != playing) {  // A new stage, or the same one again after a death.
+        if (hero != playing) {             // A new stage, or the same one again after a death.
+            driver::releaseStickIfHeld();  // The finger of the last one is on no stick now.
             playing = hero;
             path.emplace(pathPoints(), hero->position());
             dead = false;
@@ -109,7 +110,11 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
             sinceProgress = 0;
         }
         if (hero->get<roller::HurtControl>().isDead) {
-            if (!std::exchange(dead, true)) ++deaths;
+            if (!std::exchange(dead, true)) {
+                ++deaths;
+                const Vec3 at = hero->position();
+                logDebug("the rolling hero died at {} {} {}", at.x, at.y, at.z);
+            }
             driver::runFrames(kFramesPerStep);
             continue;
         }
@@ -133,6 +138,7 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         } else {
             driver::runFrames(1);
         }
+        if (!driver::stickOnScreen()) continue;  // The stage has gone with the last frame.
         const Vec2 push = stickTowards(target - at);
         driver::pushStick(push.x, push.y);
         driver::runFrames(kFramesPerStep - 2);

@@ -51,6 +51,12 @@ void releaseStick() {
     runFrames(1);
 }
 
+bool stickOnScreen() {
+    return std::ranges::any_of(controls().screenControls(), [](const ScreenControl* control) {
+        return dynamic_cast<const ScreenStick*>(control) && control->onScreen();
+    });
+}
+
 void releaseStickIfHeld() {
     stickTouched ? releaseStick() : runFrames(1);
 }

@@ -97,7 +97,13 @@ void HurtControl::Death() {
     Actions->ChangeAction(kHurt);
     Player->MoveInput = Vec3(0);
     ++deadCounter;
-    if (deadCounter > kStepsBeforeFailing && manage) manage->object().send("showFailedScreen");
+    if (deadCounter <= kStepsBeforeFailing) return;
+    if (manage) {
+        manage->object().send("showFailedScreen");
+    } else if (deadCounter == kStepsBeforeFailing + 1) {
+        // The hero's own stages have no level manager to restart them: the stage opens again, once.
+        scenes().load(std::string(scenes().currentName()));
+    }
 }
 
 }  // namespace roller
