@@ -20,15 +20,17 @@ from toolkit.gltf import Writer, linear
 from toolkit.mesh import Face, Mesh
 from toolkit.rig import Model, Part
 
-STRAIGHT_SPACING = 12.0  # One ring for each band of the stripes: straight road needs no more to be drawn.
-SLOPE_SPACING = 6.0
+STRAIGHT_SPACING = 24.0  # One ring for each band of the stripes: straight road needs no more to be drawn.
+SLOPE_SPACING = 8.0
 LOOP_STEPS = 32
 CURVE_WALL = 0.55  # How far a bend's sides rise towards a half-pipe's walls, at its middle.
 PIPE_RAMP = 12  # Over which a half-pipe's walls rise, drawn with a ring every `PIPE_RAMP_SPACING`.
 PIPE_RAMP_SPACING = 3.0
-STRIPE_LENGTH = 24.0  # The mown bands, longer than the kit's so that fewer points carry two colours.
+STRIPE_LENGTH = 48.0  # The mown bands, longer than the kit's so that fewer points carry two colours.
 # The profile's points that the drawn road keeps: all but the crown's in-betweens and the underside's rounding.
 DRAWN_POINTS = [i for i in range(26) if i not in (2, 10, 12, 14, 16, 24)]
+# What physics keeps of it: the kit's choice less the crown's in-betweens, which a rolling ball does not feel.
+ROAD_COLLISION_POINTS = [i for i in COLLISION_POINTS if i not in (10, 12, 14, 16)]
 NODE_LENGTH = 120  # About how much road one drawn node holds, so that what is behind the camera is culled.
 
 
@@ -194,7 +196,7 @@ def build(name: str, steps: list[Step]) -> tuple[Model, dict[str, tuple]]:
     nodes = lit(nodes + [moving])
     collision = Mesh()
     for stretch in stretches:
-        collision = collision + sweep(stretch.sparse, island, True, True, COLLISION_POINTS)
+        collision = collision + sweep(stretch.sparse, island, True, True, ROAD_COLLISION_POINTS)
     check("Road_collision", collision, True)
     parts = [part(replace(piece, collision=None)) for piece in nodes[:-1]]
     platform_collision = mirrored(single_coloured(nodes[-1].collision))
@@ -208,6 +210,9 @@ def build(name: str, steps: list[Step]) -> tuple[Model, dict[str, tuple]]:
 
 S = Step
 BASE = S("up", 36, 4, name="Lift")  # After the start the road runs at least this high, above banks and dips.
+# A run over a hill before the bumpers, with robots on the way up and rings over the top.
+HILL = [S("straight", 72, name="Run"), S("up", 48, 6, name="Hill"), S("straight", 48, name="HillTop"), S("down", 48, 6),
+        S("straight", 48, name="Run2")]
 # Each island's run. Names mark where the course's objects stand; lengths are along the road.
 COURSES: dict[str, list[Step]] = {
     "banana": [
@@ -217,7 +222,7 @@ COURSES: dict[str, list[Step]] = {
         S("down", 36, 3, name="Dip"), S("up", 36, 3), S("straight", 48, name="Robots"),
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 60, name="LoopOut"),
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
-        S("pipe", 72, name="Pipe"), S("straight", 48, name="Bumpers"), S("straight", 24, name="PlatformEdge"),
+        S("pipe", 72, name="Pipe"), *HILL, S("straight", 48, name="Bumpers"), S("straight", 24, name="PlatformEdge"),
         S("gap", 12, name="PlatformPit"), S("straight", 96, name="Checkpoint"), S("up", 48, 6, name="Rise"),
         S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
     ],
@@ -230,17 +235,17 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 60, name="RailEnd"),
         S("pipe", 96, name="Pipe"), S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
-        S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
+        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
     "jungle": [
         S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 36, 6, name="Climb"),
-        S("straight", 24, name="Spring"), S("gap", 24, name="Pit"), S("straight", 48, name="Landing"),
+        S("straight", 24, name="Spring"), S("gap", 24, name="Pit"), S("straight", 96, name="Landing"),
         S("down", 36, 6), S("straight", 48, name="Pad"), S("right", 60, turn=40, name="Curve"),
         S("left", 60, turn=40), S("straight", 48, name="Robots"), S("straight", 24, name="LoopRunUp"),
-        S("loop", name="Loop"), S("straight", 48, name="LoopOut"), S("pipe", 72, name="Pipe"),
+        S("loop", name="Loop"), S("straight", 72, name="LoopOut"), S("pipe", 72, name="Pipe"),
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
-        S("up", 48, 8, name="Rise"), S("straight", 48, name="Bumpers"), S("down", 48, 8),
+        S("up", 48, 8, name="Rise"), *HILL, S("straight", 48, name="Bumpers"), S("down", 48, 8),
         S("straight", 24, name="LoopRunUp2"), S("loop", name="Loop2"), S("straight", 48, name="Diamonds"),
         S("straight", 72, name="Goal"),
     ],
@@ -252,17 +257,17 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 48, name="RailEnd"), S("down", 48, 10), S("straight", 48, name="Robots"),
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 48, name="LoopOut"),
         S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
-        S("straight", 48, name="Bumpers"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
+        *HILL, S("straight", 48, name="Bumpers"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
         S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
     "volcano": [
         S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 48, 10, name="Climb"),
-        S("straight", 24, name="Spring"), S("gap", 30, -2, name="Pit"), S("straight", 36, name="Landing"),
+        S("straight", 24, name="Spring"), S("gap", 30, -2, name="Pit"), S("straight", 60, name="Landing"),
         S("down", 48, 8), S("straight", 48, name="Pad"), S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"),
         S("straight", 48, name="LoopOut"), S("straight", 36, name="RailStart"), S("gap", 44, name="RailPit"),
         S("straight", 48, name="RailEnd"), S("left", 60, turn=40, name="Curve"), S("right", 60, turn=40),
         S("straight", 48, name="Robots"), S("pipe", 72, name="Pipe"), S("straight", 24, name="PlatformEdge"),
-        S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"), S("straight", 48, name="Bumpers"),
+        S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"), *HILL, S("straight", 48, name="Bumpers"),
         S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
     ],
     "ice": [
@@ -270,11 +275,11 @@ COURSES: dict[str, list[Step]] = {
         S("right", 60, turn=35, name="Curve"), S("left", 60, turn=35), S("straight", 48, name="Pad"),
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 48, name="LoopOut"),
         S("up", 48, 8, name="Climb"), S("straight", 36, name="Spring"), S("gap", 24, name="Pit"),
-        S("straight", 48, name="Landing"), S("down", 48, 8), S("pipe", 96, name="Pipe"),
+        S("straight", 72, name="Landing"), S("down", 48, 8), S("pipe", 96, name="Pipe"),
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 48, name="RailEnd"),
-        S("straight", 48, name="Robots"), S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
+        S("straight", 72, name="Robots"), S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("left", 60, turn=30, name="Curve2"), S("right", 60, turn=30),
-        S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
+        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
     ],
 }
 
