@@ -57,6 +57,12 @@ TEST(Stages, OneWithoutALevelManagerOpensAgainOnceItsHeroHasDied) {
     EXPECT_EQ(scenes().loaded().size(), 1u);
 }
 
+TEST(Stages, OneOpenedFromTheStageSelectAnswersTheStick) {
+    WholeGame game;
+    game.run("boot StageSelect\nwait 1\ntap \"Palm Cove\"\nuntil-scene \"Palm Cove\" 10\nwait 1\nstick 0 1\nwait 2");
+    EXPECT_GT(find("Rig/Hero").position().x, 20) << "the hero steers by the stage's camera, not the loading screen's";
+}
+
 TEST(RoadRig, BringsTheCourseThatItIsGivenWithItsWinTrigger) {
     WholeGame game;
     game.load(R"(<object name="Rig Holder" prefab="rigs/roller" course="volcano"/>)");

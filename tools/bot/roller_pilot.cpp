@@ -96,7 +96,7 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
     float sinceProgress = 0;
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<Object> hero = heroObject();
-        if (arrived()) return true;
+        if (arrived()) break;
         if (!hero || !driver::stickOnScreen()) {
             driver::runFrames(kFramesPerStep);
             continue;
@@ -143,7 +143,10 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         driver::pushStick(push.x, push.y);
         driver::runFrames(kFramesPerStep - 2);
     }
-    return false;
+    // Lifts its fingers, which would otherwise stand for the pointer on the screens that follow.
+    if (jumping && driver::stickOnScreen()) driver::holdButton("Jump", false);
+    driver::releaseStickIfHeld();
+    return arrived();
 }
 
 }  // namespace bot
