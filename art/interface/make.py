@@ -6,11 +6,12 @@ import hud
 import finale
 import flags
 import icons
+import roller
 import shop
 import title
 import vignettes
 import widgets
 
 if __name__ == "__main__":
-    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale, hud):
+    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale, hud, roller):
         family.draw()
