@@ -27,8 +27,8 @@ CURVE_WALL = 0.55  # How far a bend's sides rise towards a half-pipe's walls, at
 PIPE_RAMP = 12  # Over which a half-pipe's walls rise, drawn with a ring every `PIPE_RAMP_SPACING`.
 PIPE_RAMP_SPACING = 3.0
 STRIPE_LENGTH = 48.0  # The mown bands, longer than the kit's so that fewer points carry two colours.
-# The profile's points that the drawn road keeps: all but the crown's in-betweens and the underside's rounding.
-DRAWN_POINTS = [i for i in range(26) if i not in (2, 10, 12, 14, 16, 24)]
+# The profile's points that the drawn road keeps: all but the crown's in-betweens.
+DRAWN_POINTS = [i for i in range(26) if i not in (10, 12, 14, 16)]
 # What physics keeps of it: the kit's choice less the crown's in-betweens, which a rolling ball does not feel.
 ROAD_COLLISION_POINTS = [i for i in COLLISION_POINTS if i not in (10, 12, 14, 16)]
 NODE_LENGTH = 120  # About how much road one drawn node holds, so that what is behind the camera is culled.
