@@ -87,6 +87,7 @@
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/hud/ring_counter.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/interaction/objects_interaction.h"
@@ -206,6 +207,11 @@ void addRoller(platform::Registry& registry) {
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
 }
 
+/// What the rolling hero's stages and road rig show besides the hero's own controls.
+void addRollerStages(platform::Registry& registry) {
+    registry.add<roller::RingCounter>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -218,6 +224,7 @@ platform::Registry behaviours() {
     addKelvane(registry);
     addKelvaneStageSettings(registry);
     addRoller(registry);
+    addRollerStages(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
 }

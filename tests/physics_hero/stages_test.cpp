@@ -4,6 +4,7 @@
 
 #include "bot/roller_pilot.h"
 #include "physics_hero/hurt/hurt_control.h"
+#include "physics_hero/interaction/objects_interaction.h"
 #include "support/whole_game.h"
 
 using namespace platform;
@@ -57,10 +58,13 @@ TEST(Stages, OneWithoutALevelManagerOpensAgainOnceItsHeroHasDied) {
     EXPECT_EQ(scenes().loaded().size(), 1u);
 }
 
-TEST(Stages, OneOpenedFromTheStageSelectAnswersTheStick) {
+TEST(Stages, OneOpenedFromTheStageSelectAnswersTheStickAndCountsTheRingsTaken) {
     WholeGame game;
     game.run("boot StageSelect\nwait 1\ntap \"Palm Cove\"\nuntil-scene \"Palm Cove\" 10\nwait 1\nstick 0 1\nwait 2");
     EXPECT_GT(find("Rig/Hero").position().x, 20) << "the hero steers by the stage's camera, not the loading screen's";
+    EXPECT_GT(Objects_Interaction::RingAmount, 0) << "the first row of rings lies on its way";
+    EXPECT_EQ(find("Ring Counter/Counter/Rings Number").get<TextLabel>().text,
+              std::to_string(Objects_Interaction::RingAmount));
 }
 
 TEST(RoadRig, BringsTheCourseThatItIsGivenWithItsWinTrigger) {
