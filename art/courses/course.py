@@ -224,7 +224,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("pipe", 72, name="Pipe"), *HILL, S("straight", 48, name="Bumpers"), S("straight", 24, name="PlatformEdge"),
         S("gap", 12, name="PlatformPit"), S("straight", 96, name="Checkpoint"), S("up", 48, 6, name="Rise"),
-        S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
+        S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "savanna": [
         S("straight", 60, name="Start"), BASE, S("straight", 36, name="Rings"),
@@ -235,7 +235,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 60, name="RailEnd"),
         S("pipe", 96, name="Pipe"), S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
-        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
+        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "jungle": [
         S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 36, 6, name="Climb"),
@@ -247,7 +247,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
         S("up", 48, 8, name="Rise"), *HILL, S("straight", 48, name="Bumpers"), S("down", 48, 8),
         S("straight", 24, name="LoopRunUp2"), S("loop", name="Loop2"), S("straight", 48, name="Diamonds"),
-        S("straight", 72, name="Goal"),
+        S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "temple": [
         S("straight", 48, name="Start"), BASE, S("straight", 48, name="Rings"), S("pipe", 72, name="Pipe"),
@@ -258,7 +258,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 24, name="LoopRunUp"), S("loop", name="Loop"), S("straight", 48, name="LoopOut"),
         S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"),
         *HILL, S("straight", 48, name="Bumpers"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
-        S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
+        S("straight", 60, name="Diamonds"), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "volcano": [
         S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 48, 10, name="Climb"),
@@ -268,7 +268,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 48, name="RailEnd"), S("left", 60, turn=40, name="Curve"), S("right", 60, turn=40),
         S("straight", 48, name="Robots"), S("pipe", 72, name="Pipe"), S("straight", 24, name="PlatformEdge"),
         S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"), *HILL, S("straight", 48, name="Bumpers"),
-        S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6), S("straight", 72, name="Goal"),
+        S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "ice": [
         S("straight", 48, name="Start"), BASE, S("straight", 48, name="Rings"),
@@ -279,7 +279,7 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("straight", 72, name="Robots"), S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("left", 60, turn=30, name="Curve2"), S("right", 60, turn=30),
-        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 72, name="Goal"),
+        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
 }
 

@@ -71,7 +71,7 @@ TEST(RoadRig, BringsTheCourseThatItIsGivenWithItsWinTrigger) {
     WholeGame game;
     game.load(R"(<object name="Rig Holder" prefab="rigs/roller" course="volcano"/>)");
     game.frames(2);
-    EXPECT_EQ(find("Course/Goal").position(), Vec3(1391.1f, 4, 42.1f)) << "the volcano's course";
+    EXPECT_EQ(find("Course/Goal").position(), Vec3(1535.1f, 4, 42.1f)) << "the volcano's course";
     find("Course/Goal/Course Goal");
     EXPECT_LT(glm::distance(find("Rig/Hero").position(), Vec3(0, 0.5f, 0)), 0.5f);
 }

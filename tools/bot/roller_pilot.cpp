@@ -12,10 +12,10 @@ namespace {
 constexpr int kFramesPerStep = 3;
 constexpr size_t kSearchAhead = 8;    // Points: fewer than a loop holds, more than a fast hero passes in a step.
 constexpr float kLookAhead = 9;       // Along the road, to the point that the stick aims at.
-constexpr float kStrikeDistance = 9;  // To a robot ahead, within which the hero jumps and homes in on it.
+constexpr float kDodgeTime = 1;       // Seconds from a robot ahead, within which the hero steers round it.
+constexpr float kDodgeDistance = 12;  // At the least.
+constexpr float kDodgeWidth = 3.5f;   // Beside the robot, well inside the road's half-width of 6.
 constexpr float kStuckTime = 12;      // Seconds without reaching a further point of the road.
-constexpr int kStrikeSteps = 6;
-constexpr bool kStrikePresses[kStrikeSteps] = {true, false, false, true, false, false};  // Jump, then home in.
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -43,13 +43,19 @@ Vec2 stickTowards(Vec3 direction) {
     return length < 1e-4f ? Vec2(0, 1) : push / length;
 }
 
-bool robotAhead(Vec3 hero, Vec3 heading) {
+/// Where to aim beside the road's middle to pass a robot that stands within reach ahead: to its other side.
+Vec3 dodge(Vec3 hero, Vec3 heading, float speed) {
+    const float reach = std::max(kDodgeDistance, speed * kDodgeTime);
+    const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
     for (Object* robot : findAllTagged("Enemy")) {
-        const Vec3 offset = robot->position() - hero;
-        if (glm::length(offset) < kStrikeDistance && glm::dot(glm::normalize(flat(offset)), heading) > 0.8f)
-            return true;
+        const Vec3 offset = flat(robot->position() - hero);
+        const float along = glm::dot(offset, heading);
+        if (along <= 0 || along > reach) continue;
+        const float aside = glm::dot(offset, side);
+        if (std::abs(aside) > kDodgeWidth) continue;
+        return side * (aside > 0 ? -kDodgeWidth : kDodgeWidth);
     }
-    return false;
+    return Vec3(0);
 }
 
 bool arrived() {
@@ -90,8 +96,6 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
     std::optional<RollerPath> path;
     Ref<Object> playing;
     bool dead = false;
-    bool jumping = false;
-    int strike = 0;  // Steps left of a strike.
     size_t furthest = 0;
     float sinceProgress = 0;
     while (frameCount() < lastFrame && !game().quitRequested()) {
@@ -126,25 +130,16 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         if (sinceProgress > kStuckTime) fail("the rolling hero is stuck at {} {} {}", at.x, at.y, at.z);
         playSeconds += kFramesPerStep * kFrameTime;
 
-        const Vec3 target = path->ahead(kLookAhead);
-        const Vec3 heading = glm::normalize(flat(target - at) + Vec3(0, 0, 1e-6f));
-        // A strike is a jump and, in the air, a second press that homes in on the robot.
-        if (strike == 0 && robotAhead(at, heading) && hero->get<roller::PlayerMotor>().Grounded) strike = kStrikeSteps;
-        const bool jumpHeld = strike > 0 && kStrikePresses[kStrikeSteps - strike];
-        if (strike > 0) --strike;
-        if (jumpHeld != jumping) {
-            driver::holdButton("Jump", jumpHeld);
-            jumping = jumpHeld;
-        } else {
-            driver::runFrames(1);
-        }
+        const Vec3 ahead = path->ahead(kLookAhead);
+        const Vec3 target = ahead + dodge(at, glm::normalize(flat(ahead - at) + Vec3(1e-6f, 0, 0)),
+                                          hero->get<roller::PlayerMotor>().SpeedMagnitude);
+        driver::runFrames(1);
         if (!driver::stickOnScreen()) continue;  // The stage has gone with the last frame.
         const Vec2 push = stickTowards(target - at);
         driver::pushStick(push.x, push.y);
         driver::runFrames(kFramesPerStep - 2);
     }
-    // Lifts its fingers, which would otherwise stand for the pointer on the screens that follow.
-    if (jumping && driver::stickOnScreen()) driver::holdButton("Jump", false);
+    // Lifts its finger, which would otherwise stand for the pointer on the screens that follow.
     driver::releaseStickIfHeld();
     return arrived();
 }

@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 
-/// A player for the rolling hero's courses. It follows the course's "Path" through the on-screen stick and strikes at
-/// robots ahead with the jump button.
+/// A player for the rolling hero's courses. It follows the course's "Path" through the on-screen stick, steering round
+/// robots ahead.
 namespace bot {
 
 using namespace platform;
