@@ -48,9 +48,57 @@
 #include "kelvane/core/spline/dual_bezier_spline_collider.h"
 #include "kelvane/core/spline/grind_mesh_creator.h"
 #include "kelvane/core/spline/spline_sensor.h"
+#include "kelvane/core/stage.h"
+#include "kelvane/stage/bosses/gorvath_craft.h"
+#include "kelvane/stage/bosses/gorvath_racer.h"
+#include "kelvane/stage/bosses/marlune_boss.h"
 #include "kelvane/stage/camera/camera_modes.h"
 #include "kelvane/stage/camera/change_volume_camera.h"
+#include "kelvane/stage/effects/camera_filters.h"
+#include "kelvane/stage/effects/tube_trail_renderer.h"
+#include "kelvane/stage/effects_small/blink_materials.h"
+#include "kelvane/stage/effects_small/moving_platform.h"
+#include "kelvane/stage/effects_small/particle_spiral_effect.h"
+#include "kelvane/stage/effects_small/scene_helpers.h"
+#include "kelvane/stage/effects_small/stage_props.h"
+#include "kelvane/stage/enemies/crelk.h"
+#include "kelvane/stage/enemies/enemy_brawler.h"
+#include "kelvane/stage/enemies/enemy_pindlop.h"
+#include "kelvane/stage/enemies/simple_enemy.h"
+#include "kelvane/stage/gates/goal_ring.h"
+#include "kelvane/stage/gates/point_marker.h"
+#include "kelvane/stage/gimmicks/bomb.h"
+#include "kelvane/stage/gimmicks/cannon.h"
+#include "kelvane/stage/gimmicks/dash_panel.h"
+#include "kelvane/stage/gimmicks/dash_ring.h"
+#include "kelvane/stage/gimmicks/flame.h"
+#include "kelvane/stage/gimmicks/jump_board.h"
+#include "kelvane/stage/gimmicks/select_cannon.h"
+#include "kelvane/stage/gimmicks/spring.h"
+#include "kelvane/stage/gimmicks/switch.h"
+#include "kelvane/stage/gimmicks/trick_jump.h"
+#include "kelvane/stage/hazards/damage_object.h"
+#include "kelvane/stage/hazards/enemy_sky_turret.h"
+#include "kelvane/stage/hazards/projectiles.h"
+#include "kelvane/stage/pickups/items.h"
+#include "kelvane/stage/pickups/pickup_effect.h"
+#include "kelvane/stage/pickups/ring.h"
+#include "kelvane/stage/pickups/ring_chain.h"
+#include "kelvane/stage/rides/balloon.h"
+#include "kelvane/stage/rides/fan.h"
+#include "kelvane/stage/rides/pulley.h"
+#include "kelvane/stage/rides/up_reel.h"
+#include "kelvane/stage/rides/wire.h"
 #include "kelvane/stage/set_objects/parameter_object.h"
+#include "kelvane/stage/vehicles/biplane.h"
+#include "kelvane/stage/vehicles/rocket.h"
+#include "kelvane/stage/vehicles/snowboard_start.h"
+#include "kelvane/stage/vehicles/struggle.h"
+#include "kelvane/stage/volumes/mode_change.h"
+#include "kelvane/stage/volumes/trigger_volumes.h"
+#include "kelvane/stage/water/air_countdown.h"
+#include "kelvane/stage/water/underwater_manager.h"
+#include "kelvane/stage/water/water_body.h"
 #include "level/boot.h"
 #include "level/enemy_health.h"
 #include "level/interface/save_notice.h"
@@ -86,24 +134,43 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/debug/debug_readouts.h"
+#include "physics_hero/enemies/enemy_motor.h"
+#include "physics_hero/enemies/enemy_spawner.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
+#include "physics_hero/enemies/tarrix_control.h"
+#include "physics_hero/feedback/zandor_effects_control.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/hud/ring_counter.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/monitor_data.h"
+#include "physics_hero/interaction/monitors_interactions.h"
 #include "physics_hero/interaction/objects_interaction.h"
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
+#include "physics_hero/interaction/switch_properties.h"
+#include "physics_hero/legacy/player_physics.h"
 #include "physics_hero/motor/player_motor.h"
+#include "physics_hero/objects/following.h"
 #include "physics_hero/objects/moving_platform_control.h"
 #include "physics_hero/objects/moving_ring.h"
+#include "physics_hero/objects/music_changer_script.h"
+#include "physics_hero/objects/one_step.h"
+#include "physics_hero/objects/ring_spawner_eternal.h"
+#include "physics_hero/objects/turning.h"
 #include "physics_hero/options/load_sound.h"
 #include "physics_hero/options/pause_control.h"
+#include "physics_hero/options/quality_settings.h"
 #include "physics_hero/progress/check_point_data.h"
 #include "physics_hero/progress/level_progress_control.h"
 #include "physics_hero/rails/rail.h"
 #include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/loading_screen_control.h"
+#include "physics_hero/screens/scene_controller.h"
+#include "physics_hero/screens/spawn_character.h"
 #include "physics_hero/screens/stage_complete_control.h"
+#include "physics_hero/screens/stage_select.h"
 #include "physics_hero/screens/stage_select_control.h"
 #include "physics_hero/screens/title_screen_control.h"
 #include "physics_hero/targets/target_finder.h"
@@ -138,9 +205,9 @@ void addLevel(platform::Registry& registry) {
     registry.add<TextMeshPlugin, TextMeshEffects, FittingSample, VerticalScroll>();
 }
 
-void addRoad3d(platform::Registry& registry) {
-    using namespace level;
-    registry.add<CourseGoal, CourseDiamond, CourseDistance>();
+/// The 3D heroes on the main road: what their courses share, and the fast hero's stage.
+void addMainRoad(platform::Registry& registry) {
+    registry.add<level::CourseGoal, level::CourseDiamond, level::CourseDistance, kelvane::Stage>();
 }
 
 void addShop(platform::Registry& registry) {
@@ -186,12 +253,48 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The launchers, cannons, rides, vehicles, trick ramp, rings, gates, switches, flames and bombs of the fast hero's
+/// stages.
+void addKelvaneStageObjects(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<Spring, AirSpring, SpringFake, WideSpring, DashRing, RainbowRing, DashPanel, GrindDashPanel>();
+    registry.add<JumpBoard, JumpBoard3D, JumpPole, Cannon, SelectCanon, ComboTrickJump>();
+    registry.add<Pulley, UpReel, Balloon, Fan, Wire, Rocket, Biplane, SnowBoardStart>();
+    registry.add<StruggleStartCollision, StruggleEndCollision>();
+    registry.add<Ring, SuperRing, RedMedal, RingLost, RingChain, RingLineDashChain, PickupEffect>();
+    registry.add<GoalRing, PointMarker, Switch, Flame, Bomb>();
+}
+
 /// The set objects, cameras, volumes, water and camera filters of the fast hero's stages.
 void addKelvaneStageSettings(platform::Registry& registry) {
     using namespace kelvane;
     addParameterKinds(registry);
     registry.add<ChangeVolumeCamera, CameraCollisionBoard>();
     registry.add<ObjCameraPan, ObjCameraParallel, ObjCameraPoint, ObjCameraVertical, ObjCameraPathParallel>();
+    registry.add<AutorunStartCollision, AutorunFinishCollision, ChangePathCollision, EventCollision, FallDeadCollision,
+                 JumpCollision, NavigationCollision, StumbleCollision>();
+    registry.add<ChangeMode_3Dto2D, ChangeMode_3DtoDash, ChangeMode_3DtoForward>();
+    registry.add<UnderwaterManager, EnableUnderwater, UnderwaterBubble, WaterSurface, BreathBubble, UnderwaterLevel,
+                 WaterSplash, AirCountdown>();
+    registry.add<LayerBlend, UnderwaterEffect, RadialBlur, EnableRadialBlur, TubeTrailRenderer>();
+}
+
+/// The robots, hazards, projectiles, bosses and small props of the fast hero's stages.
+void addKelvaneFoes(platform::Registry& registry) {
+    using namespace kelvane;
+    registry.add<EnemyBrawler, EnemyBrawlerAnimation, EnemyBrawlerAudio, GorvathFighterHand>();
+    registry.add<EnemyPindlop, EnemyPindlopAnimation, Pindlop, EnemyPindlopLite>();
+    registry.add<Crelk, CrelkAnimation, CrelkAudio, CrelkEffect, Darter>();
+    registry.add<SimpleEnemy, EnemyStrabbLite, EnemyCrelkLite, EnemyRobot, EnemyFlenno, EnemyZumbraLite, EnemyBeetle,
+                 Rotor>();
+    registry.add<DamageObject, DamageFromParticle, DirectionalThorn, GrindThorn, Shot, PindlopMissile, Bullet,
+                 EnemySkyTurret>();
+    registry.add<BossTrigger, GorvathCraft, GorvathRacer, GorvathMissile, MarluneBoss>();
+    registry.add<MovingPlatform, MakeParent, PanelLights, PhysicsBreakable, BlinkMaterials, BillboardMesh,
+                 CutsceneTrigger, TimeCycle, ParticleSpiralEffect>();
+    registry
+        .add<CornerAnchor, AddExplosionForce, DestroyOnEnable, PlayParticleOnAnimationEvent, PlayRandomSoundOnAwake,
+             RotateObject, SetAnimationSpeed, PlaySoundOnTriggerEnter, ScaleObject, SceneObjectPlacer, OpeningStage>();
 }
 
 void addRoller(platform::Registry& registry) {
@@ -202,9 +305,18 @@ void addRoller(platform::Registry& registry) {
     registry.add<HomingAttackControl, LineDashControl, BraskCamera, CameraControl, CameraTriggerData>();
     registry
         .add<Objects_Interaction, SpeedPadData, Spring_Proprieties, MovingPlatformControl, MovingRing, HurtControl>();
-    registry.add<EnemySpawnerEternal, LevelProgressControl, CheckPointData>();
+    registry.add<EnemySpawnerEternal, roller::EnemySpawner, EnemyMotor, TarrixControl, FlameControl, PellickControl>();
+    registry.add<LevelProgressControl, CheckPointData>();
+    registry.add<Monitors_Interactions, MonitorData, RingGiverControl, ShieldGiverControl, Switch_Properties>();
+    registry.add<ZandorSoundsControl>();
+    registry.add<RingSpawnerEternal, RotateRing, RotateTowardsPlayer, SetPosition, SkinPosition>();
+    registry.add<MusicChangerScript, UVScroll, AutoDestroyParticle, DeactivateOnStart, SplineCreator>();
     registry.add<PauseCotrol, LoadSound, LoadingScreenControl, CheckIfLoaded>();
     registry.add<TitleScreenControl, CharacterSelect, StageSelectControl, StageConpleteControl>();
+    registry.add<SpawnCharacter, SceneController, DebugLoadStage, StageSelect>();
+    registry.add<Qualitysettings, SelectAtTheStart, SelectAtTheStartSlider>();
+    registry.add<ZandorEffectsControl, LandingSound, PlayerSkin, PlayerPhysics, PlayerSpherePhysics>();
+    registry.add<DebugUI, AnalogDebug, AngleTest, TestDebug, DebugTest, DissolveOverTime, Rep, SetFrameRate>();
 }
 
 /// What the rolling hero's stages and road rig show besides the hero's own controls.
@@ -217,12 +329,14 @@ void addRollerStages(platform::Registry& registry) {
 platform::Registry behaviours() {
     platform::Registry registry;
     addLevel(registry);
-    addRoad3d(registry);
+    addMainRoad(registry);
     addShop(registry);
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
     addKelvaneStageSettings(registry);
+    addKelvaneStageObjects(registry);
+    addKelvaneFoes(registry);
     addRoller(registry);
     addRollerStages(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();

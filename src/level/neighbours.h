@@ -22,6 +22,9 @@ public:
     /// The level is won: nothing may move or hurt the hero any more.
     virtual void stopOnWin() = 0;
 
+    /// Dead, and waiting for the level to end: a goal or a pickup that it still reaches counts for nothing.
+    virtual bool fallen() const { return false; }
+
     /// The player has paid to go on. Only a hero that asks for the keep-playing offer needs this.
     virtual void revive() {}
 

@@ -8,6 +8,7 @@ void RigPlacer::describe(Type<RigPlacer>& type) {
     constexpr int kBeforeOtherBehaviours = -500;  // They look for the hero and the camera.
     type.order(kBeforeOtherBehaviours);
     type.field("scenery", &RigPlacer::scenery);
+    type.field("backdrop", &RigPlacer::backdrop);
 }
 
 void RigPlacer::onCreate() {
@@ -15,6 +16,11 @@ void RigPlacer::onCreate() {
     PrefabParameters parameters{{"scenery", scenery}};
     if (!record.course.empty()) parameters["course"] = record.course;
     placePrefab("rigs/" + record.hero, {}, parameters);
+    flat = record.course.empty();
+}
+
+void RigPlacer::onStart() {
+    if (backdrop && !flat) backdrop->setActive(false);
 }
 
 }  // namespace level

@@ -2,6 +2,7 @@
 
 import sys
 import unittest
+from collections import Counter
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/content"))
@@ -19,13 +20,54 @@ class MissionTable(unittest.TestCase):
                 with self.subTest(quota=quota, pieces=run):
                     self.assertEqual(missions.placed(quota, run), sum(piece <= run for piece in pieces))
 
-    def test_good_play_wins_every_level_with_room_for_luck_either_way(self) -> None:
+    def test_good_play_wins_every_runner_level_with_room_for_luck_either_way(self) -> None:
         shortest, longest = 40, 75  # Seconds, which leave room for luck within the 30 to 90 s that a level should last.
-        for level, targets in enumerate(missions.levels(), 1):
+        for level, (hero, targets) in enumerate(missions.levels(), 1):
+            if hero != "runner":
+                continue
             seconds = missions.pieces_to_win(level, targets) * tuning.PIECE_LENGTH / tuning.RUNNING_SPEED
             with self.subTest(level=level, missions={kind.name: target for kind, target in targets.items()}):
                 self.assertGreaterEqual(seconds, shortest)
                 self.assertLessEqual(seconds, longest)
+
+
+    def test_each_world_gives_a_third_to_the_fast_hero_and_a_sixth_to_the_rolling_one_after_the_tutorial(self) -> None:
+        heroes = [hero for hero, _ in missions.levels()]
+        self.assertEqual(heroes[: tuning.TUTORIAL_LEVELS], ["runner"] * tuning.TUTORIAL_LEVELS)
+        self.assertNotIn("roller", heroes[: tuning.ROLLER_FROM - 1])
+        for world in range(len(tuning.ISLANDS)):
+            share = Counter(heroes[world * tuning.LEVELS_PER_WORLD:(world + 1) * tuning.LEVELS_PER_WORLD])
+            with self.subTest(world=world + 1, share=share):
+                self.assertAlmostEqual(share["kelvane"] / tuning.LEVELS_PER_WORLD, 1 / 3, delta=0.05)
+                roller = 1 / 12 if world == 0 else 1 / 6  # Only in world 1's second half.
+                self.assertAlmostEqual(share["roller"] / tuning.LEVELS_PER_WORLD, roller, delta=0.03)
+
+    def test_a_3d_level_asks_only_for_what_its_hero_can_do_before_the_shortest_course_ends(self) -> None:
+        for level, (hero, targets) in enumerate(missions.levels(), 1):
+            if hero == "runner":
+                continue
+            offers = tuning.COURSE_OFFERS[hero]
+            with self.subTest(level=level, hero=hero, missions={kind.name: n for kind, n in targets.items()}):
+                self.assertTrue(targets)
+                self.assertLessEqual({kind.name for kind in targets}, tuning.course_kinds(hero))
+                for kind, target in targets.items():
+                    self.assertLessEqual(target, offers[kind.name] * kind.good * tuning.COURSE_SECONDS)
+
+    def test_a_record_names_its_hero_and_a_3d_one_its_island(self) -> None:
+        heroes = {hero: level for level, (hero, _) in reversed(list(enumerate(missions.levels(), 1)))}
+        self.assertEqual(len(heroes), 3)
+        for hero, level in heroes.items():
+            with self.subTest(hero=hero, level=level):
+                line = missions.record(level, {}, 0, [{}] * 0, hero)
+                course = f' course="{missions.island_of(level)}"' if hero != "runner" else ""
+                self.assertTrue(line.startswith(f'<mission level="{level}" hero="{hero}"{course}>'))
+        self.assertEqual(missions.island_of(tuning.LEVELS), "ice")
+
+    def test_a_3d_hero_without_its_courses_leaves_its_levels_to_the_runner(self) -> None:
+        heroes = Counter(hero for hero, _ in missions.levels(frozenset({"runner", "kelvane"})))
+        self.assertEqual(heroes["roller"], 0)
+        self.assertGreater(heroes["kelvane"], tuning.LEVELS // 4)
+        self.assertEqual(set(hero for hero, _ in missions.levels(frozenset({"runner"}))), {"runner"})
 
 
 if __name__ == "__main__":

@@ -5,8 +5,12 @@ namespace level {
 namespace {
 
 using enum MissionKind;
+using testing::HasSubstr;
 
 /// A goal, two diamonds, a hero whose collider hangs below its body and a stranger, both moved by hand.
+constexpr std::string_view kCamera =
+    R"(<object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera layers="Default"/></object>)";
+
 constexpr std::string_view kCourse = R"(
   <object name="Goal" prefab="level/course_goal" position="40 0 0"/>
   <object name="Red" prefab="level/course_diamond" colour="red" position="10 0 0"/>
@@ -23,7 +27,7 @@ void moveTo(std::string_view name, float x, LevelGame& game) {
 }
 
 TEST(CourseGoal, WinsTheLevelOnceWhenTheHeroReachesIt) {
-    LevelGame game({.targets = {{Distance, 500}}, .levelScene = std::string(kCourse)});
+    LevelGame game({.targets = {{Distance, 500}}, .levelScene = fmt::format("{}{}", kCamera, kCourse)});
     game.start();
     moveTo("Stranger", 40, game);
     EXPECT_FALSE(game.manager().won());
@@ -34,8 +38,18 @@ TEST(CourseGoal, WinsTheLevelOnceWhenTheHeroReachesIt) {
     EXPECT_EQ(std::ranges::count(game.calls(), "stop"), 1);
 }
 
+TEST(CourseGoal, AndDiamondsCountNothingForAFallenHero) {
+    LevelGame game({.targets = {{Distance, 500}}, .levelScene = fmt::format("{}{}", kCamera, kCourse)});
+    game.start();
+    dynamic_cast<StandIn&>(*Hero::current).dead = true;
+    moveTo("Runner", 10, game);
+    moveTo("Runner", 40, game);
+    EXPECT_TRUE(find("Red").active());
+    EXPECT_FALSE(game.manager().won());
+}
+
 TEST(CourseDiamond, CountsForItsColourAndForDiamondsOfAnyColour) {
-    LevelGame game({.targets = {{Diamonds, 2}, {RedDiamonds, 1}}, .levelScene = std::string(kCourse)});
+    LevelGame game({.targets = {{Diamonds, 2}, {RedDiamonds, 1}}, .levelScene = fmt::format("{}{}", kCamera, kCourse)});
     game.start();
     moveTo("Stranger", 10, game);
     EXPECT_TRUE(find("Red").active());
@@ -53,7 +67,8 @@ TEST(CourseDiamond, CountsForItsColourAndForDiamondsOfAnyColour) {
 }
 
 TEST(CourseDistance, CountsTheCamerasWayAlongXInFoursAndWinsTheMission) {
-    LevelGame game({.targets = {{Distance, 3}}, .levelScene = R"(<object name="Measure"><CourseDistance/></object>)"});
+    LevelGame game({.targets = {{Distance, 3}},
+                    .levelScene = fmt::format(R"({}<object name="Measure"><CourseDistance/></object>)", kCamera)});
     game.start();
     Object& camera = find("Main Camera");
     const float start = camera.position().x;
@@ -63,6 +78,57 @@ TEST(CourseDistance, CountsTheCamerasWayAlongXInFoursAndWinsTheMission) {
         EXPECT_EQ(textOf("Mission1/TextFieldSplit Mission1/Field/Current Number"), shown) << shift;
     }
     EXPECT_TRUE(game.manager().won());
+}
+
+/// A short course of the kit: straight road from the origin to x = 96, with a diamond and the goal at its end.
+constexpr std::string_view kTestCourse = R"(<prefab>
+  <object name="Test Course">
+    <repeat with="x" in="0; 24; 48; 72">
+      <object name="Road {index}" position="{x} 0 0">
+        <MeshRenderer mesh="courses/kit/Straight" lit="false"/>
+        <MeshCollider mesh="courses/kit/Straight_collision" material="Grass, 0, 0"/>
+      </object>
+    </repeat>
+    <object name="Diamond" prefab="level/course_diamond" colour="green" position="30 0 0"/>
+    <object name="Goal" prefab="level/course_goal" position="90 0 0"/>
+  </object>
+</prefab>)";
+
+/// A level of the fast hero's on the test course.
+struct KelvaneLevel : LevelGame {
+    explicit KelvaneLevel(std::map<MissionKind, int> targets)
+        : LevelGame({.targets = std::move(targets),
+                     .withHero = false,
+                     .hero = "kelvane",
+                     .course = "banana",
+                     .levelScene = R"(<object name="Rig Placer"><RigPlacer/></object>)"}) {
+        addAsset("prefabs/kelvane/courses/banana.xml", kTestCourse);
+        start();
+    }
+};
+
+TEST(KelvaneLevels, PlaceOneHeroOnTheLevelsCourseWhoRunsItForTheMissions) {
+    KelvaneLevel game({{Distance, 5}, {GreenDiamonds, 1}});
+    ASSERT_EQ(findAllTagged("Player").size(), 1);
+    EXPECT_TRUE(Hero::current);
+    EXPECT_TRUE(find("Kelvane/Course/Road 0").active());
+
+    game.run("stick 0 1\nwait 1.5");
+    EXPECT_GE(std::stoi(textOf("Mission1/TextFieldSplit Mission1/Field/Current Number")), 5) << "the run is measured";
+    EXPECT_EQ(Manage::greenDiamonds, 1);
+    EXPECT_TRUE(game.manager().won()) << "both missions are done";
+}
+
+TEST(KelvaneLevels, AreWonAtTheGoalWhenAMissionIsStillOpen) {
+    KelvaneLevel game({{Distance, 500}});
+    game.run("stick 0 1\nwait 4");
+    EXPECT_TRUE(game.manager().won());
+}
+
+TEST(KelvaneLevels, AreNotPlayedByTheRunnersBot) {
+    KelvaneLevel game({{Distance, 500}});
+    EXPECT_THAT([&] { game.run("autoplay 5"); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("level 1 is the kelvane hero's")));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace level {
 namespace {
 
 constexpr std::string_view kLevel = R"(<scene>
-  <object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera layers="Default"/></object>
   <object name="Interface" prefab="level/interface"/>
   {}
 </scene>)";

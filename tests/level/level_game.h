@@ -13,9 +13,11 @@ namespace level {
 class StandIn : public Behaviour, public Hero, public LevelAssembly {
 public:
     std::vector<std::string> calls;
+    bool dead = false;
 
     void startMeasuringDistance() override { calls.emplace_back("measure"); }
     void stopOnWin() override { calls.emplace_back("stop"); }
+    bool fallen() const override { return dead; }
     void revive() override { calls.emplace_back("revive"); }
     void applyPowerUp(PowerUp powerUp) override { note("power-up {}", static_cast<int>(powerUp)); }
     void setDifficulty(int difficulty) override { note("difficulty {}", difficulty); }
@@ -40,9 +42,11 @@ struct LevelSetUp {
     int level = 1;  ///< Over all worlds.
     bool bonus = false;
     bool withHero = true;
-    std::string hero;        ///< The record's `hero`; unset, the runner's.
-    std::string course;      ///< The record's `course`.
-    std::string levelScene;  ///< Objects of the two level scenes besides the interface.
+    std::string hero;    ///< The record's `hero`; unset, the runner's.
+    std::string course;  ///< The record's `course`.
+    /// Objects of the two level scenes besides the interface.
+    std::string levelScene =
+        R"(<object name="Main Camera" tag="MainCamera" position="0 0 -10"><Camera layers="Default"/></object>)";
 };
 
 /// The real boot scene and level interface. Every other scene of the build list is empty.

@@ -4,6 +4,8 @@
 #include "bot/roller_pilot.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
+#include "level/missions/mission_manager.h"
+#include "level/progress/progress_store.h"
 #include "runner/assembly/level_factory.h"
 
 namespace bot {
@@ -80,6 +82,11 @@ struct Attempt {
 }  // namespace
 
 Report autoplay(float seconds) {
+    const std::string& player = MissionManager::playedRecord().hero;
+    if (Manage::Instance() && !player.empty() && player != "runner") {
+        fail("level {} is the {} hero's, and the bot plays only the runner's levels", StagesParser::currentLevel,
+             player);
+    }
     Report report;
     Attempt attempt;
     std::optional<Vec2> lastExit;

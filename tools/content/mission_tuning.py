@@ -67,3 +67,33 @@ KINDS = [
 
 POINTS_PER_METRE = 1  # Only in a level with a distance mission.
 SCORE_STEP = 50
+
+# Who plays which level. Each world of LEVELS_PER_WORLD levels runs through HERO_ROUND, one level after another; the
+# fast 3D hero ("kelvane") takes a third of it after the runner's tutorial, and the rolling one ("roller") a sixth,
+# from world 1's second half on. A level that introduces a kind of mission that its hero cannot do stays the runner's.
+LEVELS_PER_WORLD = 66
+TUTORIAL_LEVELS = 1
+ROLLER_FROM = LEVELS_PER_WORLD // 2 + 1
+HERO_ROUND = ["runner", "kelvane", "runner", "kelvane", "runner", "roller"]
+ISLANDS = ["banana", "savanna", "jungle", "temple", "volcano", "ice"]  # By world: the island of its map and courses.
+
+# Until rings and enemies stand on the fast hero's courses, his levels ask for diamonds and distance only.
+KELVANE_RINGS_AND_ENEMIES = False
+
+# What a 3D hero's course offers for each second of good play, which runs it along +x: distance (the camera's way
+# along x over UNITS_PER_METRE), diamonds, rings (counted as coins) and walking robots (counted as baboons).
+# A course lasts at least COURSE_SECONDS of good play, and its missions ask for what the first COURSE_SHARE of that
+# offers, so that they can be done before the goal, which wins the level whatever is left open.
+COURSE_SECONDS = 45
+COURSE_SHARE = 0.8
+COURSE_OFFERS = {
+    "kelvane": {"distance": 45 / UNITS_PER_METRE, "diamonds": 0.3, "coins": 3.0, "baboons": 0.12},
+    "roller": {"distance": 30 / UNITS_PER_METRE, "diamonds": 0.25, "coins": 2.5, "baboons": 0.15},
+}
+
+
+def course_kinds(hero: str) -> set[str]:
+    """The kinds of mission that a 3D hero's level may ask for."""
+    if hero == "kelvane" and not KELVANE_RINGS_AND_ENEMIES:
+        return {"diamonds", "distance"}
+    return set(COURSE_OFFERS[hero])

@@ -26,18 +26,49 @@ def on_curve(curve: list[tuple[int, float]], level: int) -> float:
     return low + (high - low) * (level - start) / (end - start)
 
 
-def deal_kinds() -> Iterator[list[Kind]]:
-    """The kinds of each level in turn, favouring those that have waited longest."""
+ALL_HEROES = frozenset(tuning.HERO_ROUND)
+
+
+def road_heroes(assets: Path) -> frozenset[str]:
+    """The heroes that can play a level: the runner, and each 3D hero whose rig and six courses are there. Until then,
+    its share of the levels stays the runner's."""
+    ready = {hero for hero in ALL_HEROES - {"runner"} if (assets / f"prefabs/rigs/{hero}.xml").is_file() and all(
+        (assets / f"prefabs/{hero}/courses/{island}.xml").is_file() for island in tuning.ISLANDS)}
+    return frozenset({"runner", *ready})
+
+
+def hero_of(level: int, heroes: frozenset[str] = ALL_HEROES) -> str:
+    """Who plays the level: its place in the world's round of heroes, unless it introduces a kind that only the runner
+    can do, or that hero cannot play yet."""
+    within = (level - 1) % tuning.LEVELS_PER_WORLD
+    hero = tuning.HERO_ROUND[within % len(tuning.HERO_ROUND)]
+    if hero not in heroes or hero == "roller" and level < tuning.ROLLER_FROM or level <= tuning.TUTORIAL_LEVELS:
+        return "runner"
+    debuts = {kind.name for kind in KINDS if kind.debut == level}
+    return hero if hero == "runner" or debuts <= tuning.course_kinds(hero) else "runner"
+
+
+def island_of(level: int) -> str:
+    """The island of the level's map, whose course a 3D hero runs."""
+    return tuning.ISLANDS[(level - 1) // tuning.LEVELS_PER_WORLD]
+
+
+def deal_kinds(heroes: frozenset[str]) -> Iterator[list[Kind]]:
+    """The kinds of each level in turn, favouring those that have waited longest among those that its hero can do."""
     dice = random.Random(SEED)
     last_seen: dict[Kind, int] = {}
     for level in range(1, tuning.LEVELS + 1):
+        hero = hero_of(level, heroes)
         chosen = [kind for kind in KINDS if kind.debut == level]
         if not chosen:
             count = min(int(on_curve(tuning.MISSION_COUNT, level) + dice.random() + dice.random() - 0.5), 3)
+            can_do = tuning.course_kinds(hero) if hero != "runner" else {kind.name for kind in KINDS}
             by_family: dict[str, Kind] = {}
             for kind in sorted(last_seen, key=lambda kind: last_seen[kind] + SHUFFLE * dice.random()):
-                if last_seen[kind] < level - 1:
+                if last_seen[kind] < level - 1 and kind.name in can_do:
                     by_family.setdefault(kind.family, kind)
+            if not by_family:  # Every kind that the hero can do was asked for in the level before.
+                by_family = {kind.family: kind for kind in last_seen if kind.name in can_do}
             chosen = list(by_family.values())[: max(count, 1)]
         last_seen |= dict.fromkeys(chosen, level)
         yield sorted(chosen, key=KINDS.index)
@@ -73,6 +104,24 @@ def offered(kind: Kind, level: int, pieces: float, target: int = 0) -> float:
     return forced + pieces * (kind.fixed + kind.in_slots * enemy_chance(level))
 
 
+def course_target(kind: Kind, hero: str, mission_count: int) -> int:
+    """What good play gets of a kind in the share of the shortest course that its missions may take."""
+    seconds = tuning.COURSE_SECONDS * tuning.COURSE_SHARE * tuning.EFFORT_BY_COUNT[mission_count]
+    offered_then = tuning.COURSE_OFFERS[hero][kind.name] * seconds * kind.good
+    return max(int(offered_then / kind.step), 1) * kind.step
+
+
+def course_score(hero: str, missions: Missions) -> int:
+    """As for the runner: a share of the points that good play gathers until its missions are done."""
+    offers = tuning.COURSE_OFFERS[hero]
+    seconds = max(target / (offers[kind.name] * kind.good) for kind, target in missions.items())
+    points = sum(offers[kind.name] * kind.good * seconds * kind.points for kind in KINDS if kind.name in offers)
+    if any(kind.name == "distance" for kind in missions):
+        points += offers["distance"] * seconds * tuning.POINTS_PER_METRE
+    share = on_curve(tuning.THREE_STAR_SHARE, tuning.LEVELS_PER_WORLD)
+    return max(round(points * share / tuning.SCORE_STEP), 1) * tuning.SCORE_STEP
+
+
 def target_of(kind: Kind, level: int, mission_count: int) -> int:
     """The most that good play gets in the level's time."""
     pieces = on_curve(tuning.SECONDS, level) * tuning.RUNNING_SPEED / tuning.PIECE_LENGTH
@@ -101,27 +150,34 @@ def three_star_score(level: int, missions: Missions) -> int:
     return round(points * on_curve(tuning.THREE_STAR_SHARE, level) / tuning.SCORE_STEP) * tuning.SCORE_STEP
 
 
-def record(level: int, missions: Missions, score: int, wordings: list[dict[str, str]]) -> str:
-    """Thirteen targets, the three-star score and the descriptions, which the game reads by position."""
+def record(level: int, missions: Missions, score: int, wordings: list[dict[str, str]], hero: str = "runner") -> str:
+    """Thirteen targets, the three-star score and the descriptions, which the game reads by position. A 3D hero's
+    record also names the island whose course it runs."""
     fields = [(kind.name, missions.get(kind, 0)) for kind in KINDS] + [("points", score)]
     for code, wording in zip(languages.CODES, wordings):
         lines = [languages.with_number(wording[kind.name], target) for kind, target in missions.items()]
         fields.append((code, escape("\n".join(lines)).replace("\n", "&#10;")))
     elements = "".join(f"<{name}>{value}</{name}>" for name, value in fields)
-    return f'<mission level="{level}" hero="runner">{elements}</mission>'
+    course = f' course="{island_of(level)}"' if hero != "runner" else ""
+    return f'<mission level="{level}" hero="{hero}"{course}>{elements}</mission>'
 
 
-def levels() -> Iterator[Missions]:
-    """The missions of each level in turn."""
-    for level, kinds in enumerate(deal_kinds(), 1):
-        yield {kind: target_of(kind, level, len(kinds)) for kind in kinds}
+def levels(heroes: frozenset[str] = ALL_HEROES) -> Iterator[tuple[str, Missions]]:
+    """The hero and the missions of each level in turn."""
+    for level, kinds in enumerate(deal_kinds(heroes), 1):
+        hero = hero_of(level, heroes)
+        if hero == "runner":
+            yield hero, {kind: target_of(kind, level, len(kinds)) for kind in kinds}
+        else:
+            yield hero, {kind: course_target(kind, hero, len(kinds)) for kind in kinds}
 
 
 def generate(assets: Path) -> dict[str, str]:
     """One record a line."""
     wordings = [language["missions"] for language in languages.read_all(assets).values()]
     records = []
-    for level, missions in enumerate(levels(), 1):
-        records.append(record(level, missions, three_star_score(level, missions), wordings))
+    for level, (hero, missions) in enumerate(levels(road_heroes(assets)), 1):
+        score = three_star_score(level, missions) if hero == "runner" else course_score(hero, missions)
+        records.append(record(level, missions, score, wordings, hero))
     records.append(record(tuning.LEVELS + 1, {}, 0, wordings))
     return {"Missions.xml": "\n".join(["<missions>", *records, "</missions>", ""])}

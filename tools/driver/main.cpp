@@ -5,6 +5,7 @@
 #include "app/behaviours.h"
 #include "app/command_line.h"
 #include "driver/player.h"
+#include "driver/queries.h"
 #include "driver/script.h"
 #include "platform/platform.h"
 #include "platform/storage/temporary_folder.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         const platform::DataFolderLock lock(options.dataFolder);
         {
             platform::Game game(options, app::behaviours());
+            driver::countAdverts();
             driver::runScript(readScript(operands.front()), operands.front(), std::cout);
             game.quit();
         }

@@ -10,6 +10,24 @@ namespace {
 
 using Subject = const std::string&;
 
+/// Has no advert, as the game's own stand-in has none, and counts how often one is asked for.
+class CountedAdverts : public AdvertService {
+public:
+    static inline int shown = 0;
+
+    void initialise(const std::string& gameId, bool, AdvertListener listener) override {
+        if (gameId.empty()) return listener(AdvertError{"INVALID_ARGUMENT", "No game identifier is set"});
+        listener(std::nullopt);
+    }
+    void load(const std::string&, AdvertListener listener) override {
+        listener(AdvertError{"NO_FILL", "There is no advert to load"});
+    }
+    void show(const std::string&, AdvertListener listener) override {
+        ++shown;
+        listener(AdvertError{"NOT_READY", "No advert is loaded"});
+    }
+};
+
 std::string preference(Subject key) {
     const PreferenceValue* value = prefs().find(key);
     if (!value) return "absent";
@@ -58,6 +76,16 @@ std::string widgetValue(Subject path) {
     return formatNumber(object.get<FillBar>().value());
 }
 
+std::string parentName(Subject path) {
+    const Ref<Object> parent = find(path).parent();
+    return parent ? parent->name() : "none";
+}
+
+std::string velocity(Subject path) {
+    const Vec3 moving = find(path).get<Body3D>().velocity;
+    return fmt::format("{} {} {}", formatNumber(moving.x), formatNumber(moving.y), formatNumber(moving.z));
+}
+
 struct Query {
     std::string_view name;
     bool hasSubject;
@@ -77,6 +105,8 @@ constexpr Query kQueries[] = {
     {"position", true, position},
     {"x", true, [](Subject path) { return formatNumber(find(path).position().x); }},
     {"y", true, [](Subject path) { return formatNumber(find(path).position().y); }},
+    {"z", true, [](Subject path) { return formatNumber(find(path).position().z); }},
+    {"adverts", false, [](Subject) { return fmt::to_string(CountedAdverts::shown); }},
     {"active", true, [](Subject path) { return fmt::to_string(static_cast<bool>(tryFind(path))); }},
     {"visible", true, isVisible},
     {"tappable", true, [](Subject path) { return fmt::to_string(findTapPoint(path).has_value()); }},
@@ -88,6 +118,12 @@ constexpr Query kQueries[] = {
     {"value", true, widgetValue},
     {"fill", true, [](Subject path) { return formatNumber(find(path).get<InterfaceImage>().fillAmount()); }},
     {"pads", false, [](Subject) { return fmt::to_string(controls().padCount()); }},
+    {"mixer", true, [](Subject name) { return formatNumber(service<Mixer>().parameter(name)); }},
+    {"parent", true, parentName},
+    {"speed", true, [](Subject path) { return formatNumber(glm::length(find(path).get<Body3D>().velocity)); }},
+    {"velocity", true, velocity},
+    {"gravity", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().useGravity); }},
+    {"kinematic", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().kinematic()); }},
 };
 
 }  // namespace
@@ -113,6 +149,10 @@ bool meets(const std::string& actual, Words expectation) {
     if (comparison != "<" && comparison != ">") fail("\"{}\" is no comparison", comparison);
     const std::optional<float> number = parseFloat(actual);
     return number && (comparison == "<" ? *number < parseAs<float>(value) : *number > parseAs<float>(value));
+}
+
+void countAdverts() {
+    setAdverts(std::make_unique<CountedAdverts>());
 }
 
 }  // namespace driver

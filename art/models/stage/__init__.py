@@ -1,6 +1,6 @@
 """The fast hero's stage objects: launchers, rides, pickups, gates, hazards and robots, in course units."""
-from stage import (cannons, crab, dash_rings, extras, fighter, gates, hanging, hazards, launchers, pickups, rides,
-                   vehicles)
+from stage import (cannons, crab, dash_rings, extras, fighter, foes, gates, hanging, hazards, launchers, pickups,
+                   rides, vehicles)
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
@@ -30,4 +30,18 @@ STAGE = {
     "switch": (hazards.switch_model, (0, 0.3), 3.4),
     "flame": (hazards.flame_model, (0, 1.8), 4.5),
     "bomb": (hazards.bomb_model, (0, 0.9), 2.4),
+    "wheeled_robot": (foes.wheeled_robot_model, (0, 0.7), 2.4),
+    "bumper": (foes.bumper_model, (0, 0.6), 2.0),
+    "shooter": (foes.shooter_model, (0, 0.1), 2.4),
+    "beetle": (foes.beetle_model, (0, 0.5), 2.6),
+    "rotor": (foes.rotor_model, (0, 0.6), 2.0),
+    "darter": (foes.darter_model, (0, 0), 2.0),
+    "sky_turret": (foes.sky_turret_model, (0, 0), 3.0),
+    "craft": (foes.craft_model, (0, 0.2), 4.5),
+    "racer": (foes.racer_model, (0, 0.7), 4.5),
+    "water_boss": (foes.water_boss_model, (0, 0.2), 4.5),
+    "shot": (foes.shot_model, (0, 0), 1.0),
+    "missile": (foes.missile_model, (0, 0), 1.2),
+    "scrap": (foes.scrap_model, (0, 0), 1.0),
+    "spikes": (foes.spikes_model, (0, 0.4), 2.0),
 }

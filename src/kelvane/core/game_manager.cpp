@@ -12,6 +12,7 @@ constexpr float kSilentVolume = -80;         // dB
 constexpr float kFadeDone = 1e-10f;          // Squared distance of a colour from its target.
 constexpr float kFrameTimeSmoothing = 0.1f;  // Of the difference, a frame.
 constexpr int kRingsForAchievement = 100;
+constexpr std::string_view kLevelLoadingScene = "LoadingScene";  ///< The main road's, between a level and the next.
 
 }  // namespace
 
@@ -48,6 +49,8 @@ void GameManager::onCreate() {
         return;
     }
     instance = this;
+    // Alone: a rig or a stage kit that holds it stays with its scene.
+    object().setParent({});
     object().persist();
     readFiles();
     applyVolumes();
@@ -67,6 +70,10 @@ void GameManager::onDisable() {
 }
 
 void GameManager::onUpdate() {
+    const std::string& scene = scenes().currentName();
+    const bool loadingScene = scene == kLoadingScene || scene == kLevelLoadingScene;
+    if (!loadingScene && !stage.starts_with(scene + '#')) stage.clear();
+
     if (gameState == GameState::Loading) {
         if (blackscreen) blackscreen->color = {0, 0, 0, 0};
         service<Mixer>().setParameter("MasterVolume", kPlayingVolume);
@@ -85,6 +92,18 @@ void GameManager::LoadSceneWithLoading(std::string sceneName) {
     sceneLoading = std::move(sceneName);
     gameState = GameState::Loading;
     scenes().load(kLoadingScene);
+}
+
+void GameManager::enterStage(std::string entered) {
+    if (entered != stage) startNewRun();
+    stage = std::move(entered);
+}
+
+void GameManager::startNewRun() {
+    firstTimeLoad = true;
+    lastCheckpoint = -1;
+    activeCheckpoints.clear();
+    rings = redStars = 0;
 }
 
 bool GameManager::fadeScreenTo(Color target) {

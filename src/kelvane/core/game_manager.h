@@ -44,6 +44,12 @@ public:
     /// Shows an achievement and stores it, unless the save data holds it already.
     void Grant(int achievementId);
 
+    /// A stage tells its name as it is entered. Unless it is the stage that was running, reloaded with nothing but a
+    /// loading scene between, the run starts anew.
+    void enterStage(std::string stage);
+    /// Forgets the checkpoint, the stored gates, the rings and the red stars: the next stage starts at its start.
+    void startNewRun();
+
     std::string settingsPath() const;
     std::string saveDataPath() const;
 
@@ -55,6 +61,7 @@ public:
     std::vector<bool> activeCheckpoints;
     int lastCheckpoint = -1;
     Ref<Object> player;  ///< The hero that a reloaded stage places at the checkpoint.
+    std::string stage;   ///< The stage entered last, while no other scene but a loading scene has run since.
 
     std::string sceneLoading;
     SoundName loadingStart;

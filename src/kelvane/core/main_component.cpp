@@ -17,6 +17,7 @@ void Main::onCreate() {
         return;
     }
     instance = this;
+    object().setParent({});  // It persists alone, whatever holds it.
     object().persist();
 }
 

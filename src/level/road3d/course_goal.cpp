@@ -1,6 +1,7 @@
 #include "level/road3d/course_goal.h"
 
 #include "level/manager/level_manager.h"
+#include "level/neighbours.h"
 
 namespace level {
 
@@ -14,6 +15,8 @@ void CourseGoal::onTriggerEnter3D(Collider3D& other) {
 }
 
 bool isHero(const Collider3D& collider) {
+    // A dead hero's body may still roll on, but it reaches nothing.
+    if (Hero::current && Hero::current->fallen()) return false;
     constexpr std::string_view kHeroTag = "Player";
     if (collider.object().tag() == kHeroTag) return true;
     const Body3D* body = collider.attachedBody();

@@ -16,7 +16,7 @@ private:
     bool reached = false;
 };
 
-/// Whether the collider belongs to the object tagged "Player": its own or its body's.
+/// Whether the collider belongs to the living hero, the object tagged "Player": its own or its body's.
 bool isHero(const Collider3D& collider);
 
 }  // namespace level

@@ -1,5 +1,6 @@
 #include "physics_hero/actions/bounce.h"
 
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -22,6 +23,7 @@ void Action06_Bounce::onCreate() {
 }
 
 void Action06_Bounce::InitialEvents() {
+    heroSound(object(), &ZandorSoundsControl::BounceStartSound);
     BounceAvailable = false;
     HasBounced = false;
     Body3D& body = *Player->p_rigidbody;
@@ -56,9 +58,8 @@ void Action06_Bounce::Bounce() {
     Body3D& body = *Player->p_rigidbody;
     body.velocity.y = CurrentBounceAmount;
     body.velocity += Player->GroundNormal;
-    if (HomingTrailContainer) {
-        while (!HomingTrailContainer->children().empty()) HomingTrailContainer->child(0).setParent({});
-    }
+    heroSound(object(), &ZandorSoundsControl::BounceImpactSound);
+    if (HomingTrailContainer) leaveTrailsBehind(*this, *HomingTrailContainer);
     model().setInt("Action", 1);
     model().setBool("isRolling", false);
     if (BounceCount < last) ++BounceCount;
@@ -68,6 +69,7 @@ void Action06_Bounce::Stomp() {
     Player->p_rigidbody->velocity = Vec3(0);
     BounceCount = 0;
     model().setInt("Action", 6);
+    heroSound(object(), &ZandorSoundsControl::StompImpactSound);
     model().setBool("isRolling", false);
     callLater(kStompRecovery, [this] { Action->ChangeAction(kRegular); });
 }

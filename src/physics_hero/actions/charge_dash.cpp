@@ -3,6 +3,8 @@
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_effects_control.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -19,6 +21,7 @@ void Action03_ChargeDash::describe(Type<Action03_ChargeDash>& type) {
     type.field("ChargeDashStillForce", &Action03_ChargeDash::ChargeDashStillForce);
     type.field("BallAnimationSpeedMultiplier", &Action03_ChargeDash::BallAnimationSpeedMultiplier);
     type.field("ReleaseShakeAmmount", &Action03_ChargeDash::ReleaseShakeAmmount);
+    type.field("ChargeDashChargedEffectAmm", &Action03_ChargeDash::ChargeDashChargedEffectAmm);
 }
 
 void Action03_ChargeDash::onCreate() {
@@ -28,6 +31,9 @@ void Action03_ChargeDash::onCreate() {
 
 void Action03_ChargeDash::onFixedUpdate() {
     charge += ChargeDashChargingSpeed;
+    if (const Ref<ZandorEffectsControl> effects = object().tryGet<ZandorEffectsControl>()) {
+        effects->DoChargeDashDust(1, charge * ChargeDashChargedEffectAmm);
+    }
     if (BraskCamera* camera = CameraControl::of(object())) camera->FollowDirection(3, 14, 0, 0);
     Body3D& body = *Player->p_rigidbody;
     body.velocity = divideSafely(body.velocity, ChargeDashStillForce);
@@ -37,11 +43,19 @@ void Action03_ChargeDash::onFixedUpdate() {
     if (!Player->Grounded) Actions->ChangeAction(kRegular);
 }
 
+void Action03_ChargeDash::InitialEvents() {
+    heroSound(object(), &ZandorSoundsControl::ChargeDashSound);
+    charge = 0;
+}
+
 void Action03_ChargeDash::Release() {
     BraskCamera::Shakeforce = ReleaseShakeAmmount * charge / 100;
     if (charge >= MinimunCharge) {
         Player->isRolling = true;
+        heroSound(object(), &ZandorSoundsControl::ChargeDashReleaseSound);
         Player->p_rigidbody->velocity = PlayerSkinTransform->rotation() * kForward * charge;
+    } else {
+        heroSound(object(), &ZandorSoundsControl::stopMoveSound);
     }
     Actions->ChangeAction(kRegular);
 }

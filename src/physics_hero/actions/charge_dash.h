@@ -14,7 +14,7 @@ public:
     static void describe(Type<Action03_ChargeDash>& type);
     int number() const override { return kChargeDash; }
 
-    void InitialEvents() override { charge = 0; }
+    void InitialEvents() override;
     void Release();
     void ResetChargeDashVariables();
 
@@ -28,7 +28,8 @@ public:
     float MaximunCharge = 100;
     float ChargeDashStillForce = 20;  ///< Divides the velocity in every step of the charge.
     float BallAnimationSpeedMultiplier = 0;
-    float ReleaseShakeAmmount = 0;  ///< The camera's shake at a full charge.
+    float ReleaseShakeAmmount = 0;         ///< The camera's shake at a full charge.
+    float ChargeDashChargedEffectAmm = 0;  ///< The dust's speed for each unit of charge.
 
     Ref<PlayerMotor> Player;
     Ref<ActionManager> Actions;

@@ -1,6 +1,7 @@
 #include "physics_hero/actions/hero_model.h"
 
 #include "physics_hero/actions/homing.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/targets/target_finder.h"
 
 namespace roller {
@@ -16,11 +17,24 @@ void HeroModel::turnTowards(Quat target, float share) const {
     if (Object* model = skin()) model->setRotation(glm::normalize(lerp(model->rotation(), target, share)));
 }
 
+void leaveTrailsBehind(Behaviour& owner, Object& container) {
+    constexpr float kFadeTime = 1;  // Seconds; longer than any trail lasts.
+    while (!container.children().empty()) {
+        Object& trail = container.child(0);
+        trail.setParent({});
+        owner.callLater(kFadeTime, [left = Ref<Object>(trail)] {
+            if (left) left->destroy();
+        });
+    }
+}
+
 bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash) {
     auto* homing = actions.actionAs<Action02_Homing>(kHoming);
     const Ref<HomingAttackControl> finder = actions.object().tryGet<HomingAttackControl>();
     if (!homing || !finder) return false;
     const auto start = [&](bool airDash) {
+        heroSound(actions.object(),
+                  airDash ? &ZandorSoundsControl::AirDashSound : &ZandorSoundsControl::HomingAttackSound);
         homing->IsAirDash = airDash;
         actions.ChangeAction(kHoming);
         homing->InitialEvents();

@@ -41,6 +41,9 @@ struct HeroModel {
 
 class ActionManager;
 
+/// Leaves the trails under `container` behind in the world, where they fade and are then removed.
+void leaveTrailsBehind(Behaviour& owner, Object& container);
+
 /// Starts the homing attack when the finder has a target, or else the air dash for a hero that may dash and has no
 /// landing dash, if the homing attack is available on both sides. Tells whether it started either.
 bool startHomingOrAirDash(ActionManager& actions, bool mayAirDash);

@@ -47,7 +47,7 @@ void Action02_Homing::InitialEvents() {
 void Action02_Homing::ResetHomingVariables() {
     Timer = 0;
     if (!HomingTrailContainer) return;
-    while (!HomingTrailContainer->children().empty()) HomingTrailContainer->child(0).setParent({});
+    leaveTrailsBehind(*this, *HomingTrailContainer);
 }
 
 void Action02_Homing::onFixedUpdate() {

@@ -1,5 +1,6 @@
 #include "physics_hero/actions/hurt.h"
 
+#include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -14,6 +15,7 @@ void Action04_Hurt::describe(Type<Action04_Hurt>& type) {
 void Action04_Hurt::onCreate() {
     Player = object().get<PlayerMotor>();
     Actions = object().get<ActionManager>();
+    Hurt = object().tryGet<HurtControl>();
 }
 
 void Action04_Hurt::InitialEvents() {
@@ -28,14 +30,18 @@ void Action04_Hurt::InitialEvents() {
 
 void Action04_Hurt::onFixedUpdate() {
     ++counter;
-    if (counter > kRecoverySteps && Player->Grounded) {
+    if (counter > kRecoverySteps && Player->Grounded && !(Hurt && Hurt->isDead)) {
         Actions->ChangeAction(kRegular);
         counter = 0;
     }
 }
 
 void Action04_Hurt::onUpdate() {
-    HeroModel{CharacterAnimator, {}, {}}.setInt("Action", 4);
+    const HeroModel hero{CharacterAnimator, {}, {}};
+    hero.setInt("Action", 4);
+    if (!Hurt || !Hurt->isDead) return;
+    deadCounter += deltaTime();
+    if (deadCounter > kLieDownAfter && Player->Grounded) hero.setBool("Dead", true);
 }
 
 }  // namespace roller

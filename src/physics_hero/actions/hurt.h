@@ -5,6 +5,7 @@
 
 namespace roller {
 
+class HurtControl;
 class PlayerMotor;
 
 /// Action 4: the knock-back after a hit. It hands the hero back to the regular action once it has landed, more than
@@ -23,7 +24,10 @@ public:
 
     Ref<PlayerMotor> Player;
     Ref<ActionManager> Actions;
-    int counter = 0;  ///< Steps since the last return to the regular action.
+    Ref<HurtControl> Hurt;
+    int counter = 0;                              ///< Steps since the last return to the regular action.
+    float deadCounter = 0;                        ///< Seconds spent dead.
+    static constexpr float kLieDownAfter = 0.3f;  ///< Seconds dead and on the ground before the model lies down.
 
     static constexpr int kRecoverySteps = 20;
 

@@ -4,6 +4,7 @@
 #include "physics_hero/actions/bounce.h"
 #include "physics_hero/actions/homing.h"
 #include "physics_hero/actions/landing_dash.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/targets/target_finder.h"
 
@@ -27,9 +28,11 @@ void Action01_Jump::onCreate() {
 }
 
 void Action01_Jump::InitialEvents() {
+    heroSound(object(), &ZandorSoundsControl::JumpSound);
     Counter = 0;
     jumpSlopeSpeed = 0;
-    InitialNormal = Player->GroundNormal;
+    // Off a rail there is no ground under the hero, and it takes off along its own up.
+    InitialNormal = Player->GroundNormal != Vec3(0) ? Player->GroundNormal : object().rotation() * kUp;
     object().setPosition(object().position() + InitialNormal * kTakeOffLift);
     const float rising = Player->p_rigidbody->velocity.y;
     if (rising > 0 && Player->GroundNormal.y > 0) jumpSlopeSpeed = rising * JumpSlopeConversion;

@@ -1,6 +1,7 @@
 #include "physics_hero/actions/landing_dash.h"
 
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace roller {
@@ -42,6 +43,11 @@ void Action08_LandingDash::onFixedUpdate() {
     if (Player->Grounded) Release();
 }
 
+void Action08_LandingDash::InitialEvents() {
+    heroSound(object(), &ZandorSoundsControl::ChargeDashSound);
+    charge = 0;
+}
+
 void Action08_LandingDash::Release() {
     LandingDashAvailable = false;
     const Vec3 up = Player->object().rotation() * kUp;
@@ -52,8 +58,11 @@ void Action08_LandingDash::Release() {
     BraskCamera::Shakeforce = ReleaseShakeAmmount * charge / 100;
     if (charge >= MinimunCharge) {
         Player->isRolling = true;
+        heroSound(object(), &ZandorSoundsControl::ChargeDashReleaseSound);
         Player->p_rigidbody->velocity = PlayerSkinTransform->rotation() * kForward * charge;
         stopDropEffect();
+    } else {
+        heroSound(object(), &ZandorSoundsControl::stopMoveSound);
     }
     Actions->ChangeAction(kRegular);
 }

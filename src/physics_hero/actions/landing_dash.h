@@ -14,7 +14,7 @@ public:
     static void describe(Type<Action08_LandingDash>& type);
     int number() const override { return kLandingDash; }
 
-    void InitialEvents() override { charge = 0; }
+    void InitialEvents() override;
     void Release();
     void ResetChargeDashVariables();
 

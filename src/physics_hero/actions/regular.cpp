@@ -6,6 +6,7 @@
 #include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/camera/camera_control.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/targets/target_finder.h"
 
@@ -134,7 +135,10 @@ void Action00_Regular::onFixedUpdate() {
         if (speed >= -SkiddingIntensity) {
             body.velocity += normalized(body.velocity) * SkiddingIntensity * (motor.isRolling ? 0.5f : 1.0f);
         }
-        if (!hasSked && !motor.isRolling) hasSked = true;
+        if (!hasSked && !motor.isRolling) {
+            heroSound(object(), &ZandorSoundsControl::SkiddingSound);
+            hasSked = true;
+        }
         if (speed < kSkidEndSpeed) {
             motor.isRolling = false;
             motor.b_normalSpeed = 0;

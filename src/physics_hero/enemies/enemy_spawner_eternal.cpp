@@ -36,7 +36,7 @@ void EnemySpawnerEternal::SpawnInNormal() {
         enemy.setActive(true);
         // Its death frees this spawner for the next one.
         if (const Ref<EnemyHealth> health = enemy.tryGet<EnemyHealth>())
-            health->SpawnReference = Ref<EnemySpawner>(this);
+            health->SpawnReference = Ref<level::EnemySpawner>(this);
     }
     HomingAttackControl::UpdateHomingTargets();
 }

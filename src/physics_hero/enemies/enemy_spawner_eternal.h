@@ -6,7 +6,7 @@ namespace roller {
 
 /// Places an enemy when the hero comes within `Distance`, and after each kill places the next one `RespawnTime`
 /// seconds later, again only while the hero is near.
-class EnemySpawnerEternal : public Behaviour, public EnemySpawner {
+class EnemySpawnerEternal : public Behaviour, public level::EnemySpawner {
 public:
     static void describe(Type<EnemySpawnerEternal>& type);
 

@@ -1,6 +1,9 @@
 #include "physics_hero/hurt/hurt_control.h"
 
 #include "level/manager/level_manager.h"
+#include "physics_hero/camera/camera_control.h"
+#include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/interaction/objects_interaction.h"
 #include "physics_hero/motor/player_motor.h"
@@ -38,7 +41,11 @@ void HurtControl::GetHurt() {
 }
 
 void HurtControl::onFixedUpdate() {
-    if (object().position().y <= 0) isDead = true;
+    if (object().position().y <= 0) {
+        // Heard anew in every step below the ground, as the fall goes on.
+        heroSound(object(), &ZandorSoundsControl::DieSound);
+        isDead = true;
+    }
     ++counter;
     if (counter < InvencibilityTime) {
         IsInvencible = true;
@@ -57,7 +64,18 @@ void HurtControl::onFixedUpdate() {
 }
 
 void HurtControl::onTriggerEnter3D(Collider3D& other) {
-    if (other.object().tag() == kPitTag) isDead = true;
+    if (other.object().tag() != kPitTag) return;
+    heroSound(object(), &ZandorSoundsControl::DieSound);
+    isDead = true;
+}
+
+void HurtControl::onTriggerStay3D(Collider3D& other) {
+    if (other.object().tag() != kPitTag) return;
+    // Holds the camera still while the hero falls away from it; it recovers by itself.
+    if (BraskCamera* camera = CameraControl::of(object())) {
+        camera->moveSpeed = -99;
+        camera->rotSpeed = -9.9f;
+    }
 }
 
 void HurtControl::SkinFlicker() {

@@ -60,6 +60,7 @@ private:
     void onCreate() override;
     void onFixedUpdate() override;
     void onTriggerEnter3D(Collider3D& other) override;
+    void onTriggerStay3D(Collider3D& other) override;
 
     void SkinFlicker();
     void RingLoss();

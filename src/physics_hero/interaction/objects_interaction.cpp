@@ -10,20 +10,31 @@
 #include "physics_hero/actions/landing_dash.h"
 #include "physics_hero/actions/regular.h"
 #include "physics_hero/camera/follow_camera.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
+#include "physics_hero/interaction/monitors_interactions.h"
 #include "physics_hero/interaction/speed_pad_data.h"
 #include "physics_hero/interaction/spring_proprieties.h"
+#include "physics_hero/interaction/switch_properties.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/objects/moving_platform_control.h"
 #include "physics_hero/objects/moving_ring.h"
+#include "physics_hero/targets/target_finder.h"
 
 namespace roller {
 
 void Objects_Interaction::describe(Type<Objects_Interaction>& type) {
     type.field("Cam", &Objects_Interaction::Cam);
     type.field("RingCollectParticle", &Objects_Interaction::RingCollectParticle);
+    type.field("RingsCounter", &Objects_Interaction::RingsCounter);
+    type.field("SpeedPadTrack", &Objects_Interaction::SpeedPadTrack);
+    type.field("DashRingMaterial", &Objects_Interaction::DashRingMaterial);
+    type.field("DashRingLightsColor", &Objects_Interaction::DashRingLightsColor);
+    type.field("BouncingPower", &Objects_Interaction::BouncingPower);
     type.field("HomingBouncingPower", &Objects_Interaction::HomingBouncingPower);
+    type.field("EnemyHomingStoppingPowerWhenAdditive", &Objects_Interaction::EnemyHomingStoppingPowerWhenAdditive);
+    type.field("StopOnHit", &Objects_Interaction::StopOnHit);
     type.field("EnemyDamageShakeAmmount", &Objects_Interaction::EnemyDamageShakeAmmount);
     type.field("EnemyHitShakeAmmount", &Objects_Interaction::EnemyHitShakeAmmount);
 }
@@ -32,6 +43,7 @@ void Objects_Interaction::onCreate() {
     Player = object().get<PlayerMotor>();
     Actions = object().get<ActionManager>();
     Inp = object().get<PlayerMoveInput>();
+    Sounds = object().tryGet<ZandorSoundsControl>();
 }
 
 void Objects_Interaction::onStart() {
@@ -43,6 +55,19 @@ void Objects_Interaction::onUpdate() {
         distance = static_cast<float>(static_cast<int>(Player->MainCamera->position().x - startPosX) / 4);
         MissionManager::DistanceEvent(distance);
     }
+    if (RingsCounter) RingsCounter->text = fmt::format(": {}", RingAmount);
+    if (std::exchange(updateTargets, false)) {
+        HomingAttackControl::UpdateHomingTargets();
+        if (auto* homing = Actions->actionAs<Action02_Homing>(kHoming)) homing->HomingAvailable = true;
+    }
+    const float time = gameTime();
+    if (SpeedPadTrack) SpeedPadTrack->setMainTextureOffset({0, kPadScroll * time});
+    if (DashRingMaterial) {
+        const float pulse = 1.3f * std::sin(15 * time);
+        const Color& lights = DashRingLightsColor;
+        DashRingMaterial->setColor("_EmissionColor",
+                                   {lights.r * pulse, lights.g * pulse, lights.b * pulse, lights.a * pulse});
+    }
 }
 
 void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
@@ -52,14 +77,18 @@ void Objects_Interaction::onTriggerEnter3D(Collider3D& other) {
     if (tag == "SpeedPad") speedPad(touched);
     if (tag == "Ring") ring(touched);
     if (tag == MovingRing::kTag) scatteredRing(touched);
+    if (tag == Switch_Properties::kTag) {
+        if (const Ref<Switch_Properties> data = touched.tryGet<Switch_Properties>()) data->Activate();
+    }
     if (tag == "Hazard") {
         stopLandingDash();
         DamagePlayer();
         BraskCamera::Shakeforce = EnemyDamageShakeAmmount;
     }
+    if (tag == "Enemy") enemy(touched);
+    if (tag == Monitors_Interactions::kTag && curled()) monitor();
     if (tag == "Spring") spring_(touched, false);
     if (tag == "Bumper") spring_(touched, true);
-    if (tag == "Enemy") enemy(touched);
     if (tag == "CancelHoming") cancelHoming();
     if (touched.name().find("Diamond_collect") != std::string::npos) diamond(touched);
     if (touched.name() == "Banana_collect") banana(touched);
@@ -127,13 +156,18 @@ void Objects_Interaction::enemy(Object& touched) {
     // The enemy's trigger sits on a child of the object that holds its health.
     const Ref<EnemyHealth> health = touched.parent() ? touched.parent()->tryGet<EnemyHealth>() : Ref<EnemyHealth>{};
     const bool charging = Actions->Action == kChargeDash;
-    if (charging && health) health->DealDamage(1);
+    if (charging && health) {
+        health->DealDamage(1);
+        updateTargets = true;
+    }
     if (!curled()) {
         if (!charging) DamagePlayer();
         return;
     }
     if (!health) return;
+    attackBounce();
     health->DealDamage(1);
+    updateTargets = true;
     stopLandingDash();
     Actions->ChangeAction(kRegular);
 }
@@ -176,14 +210,62 @@ void Objects_Interaction::DamagePlayer() {
         Actions->ChangeAction(kHurt);
         if (knockBack) knockBack->InitialEvents();
     };
+    if (Monitors_Interactions::HasShield) {
+        // The shield takes the blow, with no window of invincibility after it.
+        if (Sounds) Sounds->SpikedSound();
+        Monitors_Interactions::HasShield = false;
+        return hurtAction();
+    }
     if (RingAmount > 0) {
+        if (Sounds) Sounds->RingLossSound();
         hurt->GetHurt();
         hurtAction();
     }
     if (RingAmount <= 0 && !hurt->isDead) {
+        if (Sounds) Sounds->DieSound();
         hurt->isDead = true;
         hurtAction();
     }
+}
+
+void Objects_Interaction::monitor() {
+    attackBounce();
+    updateTargets = true;
+    stopLandingDash();
+    Actions->ChangeAction(kRegular);
+}
+
+void Objects_Interaction::attackBounce() {
+    if (Player->isRolling) return;
+    Vec3& velocity = Player->p_rigidbody->velocity;
+    const int action = Actions->Action;
+    const Vec3 v = velocity;
+    const Vec3 stopped{0, HomingBouncingPower, 0};
+    if ((action == kRegular || action == kJump) && CanHitAgain) {
+        startRoutine(ResetTriggerBool());
+        velocity = {v.x, BouncingPower + std::abs(v.y), v.z};
+    } else if (action == kHoming || Actions->PreviousAction == kHoming) {
+        if (StopOnHit) {
+            velocity = stopped;
+        } else if (CanHitAgain) {
+            startRoutine(ResetTriggerBool());
+            const float slowing = EnemyHomingStoppingPowerWhenAdditive;
+            velocity = {divideSafely(v.x, slowing), HomingBouncingPower, divideSafely(v.z, slowing)};
+        }
+    } else if (StopOnHit) {
+        velocity = stopped;
+    }
+    if (action == kBounce && CanHitAgain) {
+        startRoutine(ResetTriggerBool());
+        velocity = {velocity.x, 2 * HomingBouncingPower, velocity.z};
+        stopLandingDash();
+    }
+}
+
+Routine Objects_Interaction::ResetTriggerBool() {
+    CanHitAgain = false;
+    co_await seconds(kRebounceAfter);
+    CanHitAgain = true;
 }
 
 Routine Objects_Interaction::IncreaseRing() {

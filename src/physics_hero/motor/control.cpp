@@ -1,5 +1,7 @@
 #include "physics_hero/motor/player_motor.h"
 
+#include "physics_hero/feedback/zandor_sounds_control.h"
+
 namespace roller {
 namespace {
 
@@ -29,7 +31,10 @@ void PlayerMotor::GroundMovement() {
 void PlayerMotor::SlopePhysics() {
     if (WasOnAir && Grounded) {
         Vec3 push(GroundNormal.x * LandingConversionFactor, 0, GroundNormal.z * LandingConversionFactor);
-        if (isRolling) push *= RollingLandingBoost;
+        if (isRolling) {
+            push *= RollingLandingBoost;
+            heroSound(object(), &ZandorSoundsControl::SpinningSound);
+        }
         AddVelocity(push);
         WasOnAir = false;
     }

@@ -1,6 +1,7 @@
 #include "physics_hero/motor/player_motor.h"
 
 #include "physics_hero/actions/action_manager.h"
+#include "physics_hero/feedback/zandor_sounds_control.h"
 
 namespace roller {
 
@@ -67,6 +68,9 @@ int PlayerMotor::currentAction() const {
 void PlayerMotor::onUpdate() {
     SpeedMagnitude = glm::length(body().velocity);
     const float squaredSpeed = SpeedMagnitude * SpeedMagnitude;
+    if (controls().pressed(Control::R1) && Grounded && squaredSpeed > RollingStartSpeed) {
+        heroSound(object(), &ZandorSoundsControl::SpinningSound);
+    }
     if (controls().held(Control::R1) && squaredSpeed > RollingStartSpeed) isRolling = true;
     if (controls().released(Control::R1)) isRolling = false;
 }

@@ -34,6 +34,9 @@ public:
     Ref<BraskCamera> Cam;
     Ref<Object> Pause, OptionsMenu;
     Ref<Slider> MusicSlider, SfxSlider, SensX, SensY;
+
+    /// Lets the pad move `slider` from now on, if it is one of the four.
+    void focusOn(const Slider& slider);
     Ref<Object> Xinvert, Yinvert;
     Ref<Camera> InterfaceCamera;  ///< That draws the panels and takes their taps.
 

@@ -15,6 +15,12 @@ constexpr float kFocusScale = 1.3f;  ///< Of the knob of the picked slider.
 
 }  // namespace
 
+void PauseCotrol::focusOn(const Slider& slider) {
+    const std::array<const Slider*, 4> sliders{MusicSlider.get(), SfxSlider.get(), SensX.get(), SensY.get()};
+    const auto found = std::ranges::find(sliders, &slider);
+    if (found != sliders.end()) focus_ = static_cast<int>(found - sliders.begin());
+}
+
 void PauseCotrol::readPad() {
     if (!Pause->activeSelf()) return;
     if (!OptionsMenu->activeSelf()) {

@@ -55,10 +55,10 @@ void LevelProgressControl::checkpoint(Object& checkpoint) {
     CurrentCheckPoint = Ref<Object>(checkpoint);
 }
 
-void LevelProgressControl::SetCheckPoint(const Object& marker) {
+void LevelProgressControl::SetCheckPoint(Object& marker) {
     ResumePosition = marker.position();
     ResumeRotation = marker.rotation();
-    ResumeTransform = Ref<Object>(const_cast<Object&>(marker));
+    ResumeTransform = Ref<Object>(marker);
 }
 
 void LevelProgressControl::goal(Object& ring) {

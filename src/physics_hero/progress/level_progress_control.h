@@ -15,7 +15,7 @@ public:
     static void describe(Type<LevelProgressControl>& type);
 
     /// Takes `marker`'s pose as the resume point.
-    void SetCheckPoint(const Object& marker);
+    void SetCheckPoint(Object& marker);
     /// Puts the hero back on the resume point without its rings or shield. A dead hero stays dead.
     void ResetToCheckPoint();
 

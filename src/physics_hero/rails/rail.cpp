@@ -1,5 +1,6 @@
 #include "physics_hero/rails/rail.h"
 
+#include "physics_hero/actions/hero_model.h"
 #include "physics_hero/actions/jump.h"
 #include "physics_hero/motor/player_motor.h"
 
@@ -89,7 +90,7 @@ void Rail_Interaction::onFixedUpdate() {
 }
 
 void Rail_Interaction::onUpdate() {
-    if (!rail || !controls().held(Control::A) || railActiveCount <= kJumpOffRest) return;
+    if (!rail || !jumpHeld() || railActiveCount <= kJumpOffRest) return;
     if (auto* jump = Actions->actionAs<Action01_Jump>(kJump)) {
         jump->InitialEvents();
         Actions->ChangeAction(kJump);

@@ -1,5 +1,6 @@
 #include "physics_hero/screens/character_select.h"
 
+#include "level/texts/text_effects.h"
 #include "physics_hero/screens/own_scenes.h"
 
 namespace roller {
@@ -13,7 +14,9 @@ void CharacterSelect::describe(Type<CharacterSelect>& type) {
     type.field("DesiredCharacter", &CharacterSelect::DesiredCharacter);
     type.field("GoButton", &CharacterSelect::GoButton);
     type.field("InterfaceCamera", &CharacterSelect::InterfaceCamera);
+    type.field("InfoText", &CharacterSelect::InfoText);
     type.operation("SwitchCharacter", &CharacterSelect::SwitchCharacter);
+    type.operation("InfoTextUpdate", &CharacterSelect::InfoTextUpdate);
     type.operation("LoadNextScene", &CharacterSelect::LoadNextScene);
     type.operation("LoadPastScene", &CharacterSelect::LoadPastScene);
 }
@@ -21,6 +24,10 @@ void CharacterSelect::describe(Type<CharacterSelect>& type) {
 void CharacterSelect::SwitchCharacter(std::string hero) {
     DesiredCharacter = std::move(hero);
     if (GoButton && !GoButton->activeSelf()) GoButton->setActive(true);
+}
+
+void CharacterSelect::InfoTextUpdate(std::string path) {
+    if (const Ref<Object> widget = tryFind(path); widget && InfoText) setText(*InfoText, widget->get<TextLabel>().text);
 }
 
 void CharacterSelect::LoadNextScene() {

@@ -13,11 +13,14 @@ public:
 
     std::string DesiredCharacter;  ///< The chosen hero's name; empty until one is chosen.
     Ref<Object> GoButton;
+    Ref<TextLabel> InfoText;
     Ref<Camera> InterfaceCamera;
 
     static constexpr std::string_view kName = "CharacterSelector";
 
     void SwitchCharacter(std::string hero);
+    /// `InfoText` shows the text of the label at `path`.
+    void InfoTextUpdate(std::string path);
     void LoadNextScene();
     void LoadPastScene();
 

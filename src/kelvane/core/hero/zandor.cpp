@@ -2,6 +2,7 @@
 
 #include "kelvane/core/camera/camera_target.h"
 #include "kelvane/core/camera/main_camera.h"
+#include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "level/missions/mission_manager.h"
 
@@ -59,6 +60,8 @@ void Zandor::stopOnWin() {
     ignoreDamage = true;
     stateMachine.Pause();
     rigidbody->velocity = Vec3(0);
+    // Replaying a level that is won starts it from its start, as the next level does.
+    if (GameManager::instance) GameManager::instance->startNewRun();
 }
 
 void Zandor::StateFall() {

@@ -27,6 +27,7 @@ public:
     // The level manager's side.
     void startMeasuringDistance() override { measureDistance = true; }
     void stopOnWin() override;
+    bool fallen() const override { return stateMachine.sealed(); }
 
     Ref<SuperZandor> superZandor;  ///< Inactive until the change.
     bool canStomp = false;         ///< Set whenever the hero is grounded, and never cleared.

@@ -1,0 +1,115 @@
+#include "foes_stage.h"
+
+namespace kelvane {
+namespace {
+
+/// Counts what the stage is told.
+class StageEar : public Behaviour {
+public:
+    static void describe(Type<StageEar>& type) {
+        type.operation("BossDied", &StageEar::BossDied);
+        type.operation("StartBossBattle", &StageEar::StartBossBattle);
+    }
+    void BossDied() { ++died; }
+    void StartBossBattle() { ++battles; }
+    static inline int died = 0, battles = 0;
+};
+
+platform::Registry bossRegistry() {
+    platform::Registry registry = foes();
+    registry.add<StageEar>();
+    return registry;
+}
+
+constexpr std::string_view kCraft = R"(
+    <object name="Stage"><StageEar/></object>
+    <object name="Craft" tag="Boss" position="0 7 30">
+      <Body3D mass="20" useGravity="false" freezeRotation="all"/>
+      <BoxCollider size="3 1.5 3"/>
+      <GorvathCraft stage="/Stage" explosion="/Templates/Burst"/>
+    </object>
+    <object name="Boss Trigger" position="0 1 12">
+      <BoxCollider size="10 4 2" isTrigger="true"/>
+      <BossTrigger stage="/Stage" gorvathCraft="/Craft"/>
+    </object>)";
+
+TEST(GorvathCraft, TakesTenHitsAndIsDestroyedOnceByTheEleventh) {
+    HeroStage stage(std::string(kCraft) + std::string(kFoeTemplates), bossRegistry());
+    GorvathCraft& craft = find("Craft").get<GorvathCraft>();
+    craft.setActive(true);
+    for (int hit = 0; hit < 10; ++hit) craft.TakeDamage(stage.hero().object());
+    EXPECT_EQ(craft.health, 0);
+    EXPECT_EQ(StageEar::died, 0);
+    craft.TakeDamage(stage.hero().object());
+    EXPECT_EQ(StageEar::died, 1);
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_FALSE(craft.active()) << "the wreck chases no more";
+    for (int hit = 0; hit < 3; ++hit) craft.Damage();
+    EXPECT_EQ(StageEar::died, 1) << "the boss dies once";
+    EXPECT_EQ(bursts(), 1);
+    const float height = craft.object().position().y;
+    stage.game.wait(0.5f);
+    EXPECT_LT(craft.object().position().y, height - 0.5f) << "the wreck falls";
+}
+
+TEST(GorvathCraft, ItsTriggerWakesItOnceAndItHuntsTheHeroAtItsHeight) {
+    HeroStage stage(std::string(kCraft) + std::string(kFoeTemplates), bossRegistry());
+    GorvathCraft& craft = find("Craft").get<GorvathCraft>();
+    stage.game.frames(2);
+    EXPECT_FALSE(craft.active());
+    stage.hero().rigidbody->setKinematic(true);
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    EXPECT_TRUE(craft.active());
+    EXPECT_EQ(StageEar::battles, 1);
+    EXPECT_FALSE(tryFind("Boss Trigger")) << "it fires once";
+    stage.game.wait(3);
+    EXPECT_NEAR(craft.object().position().y, 7, 0.5f) << "seven above the floor";
+    EXPECT_LT(craft.object().position().z, 29) << "it comes at the hero";
+}
+
+constexpr std::string_view kWaterBoss = R"(
+    <object name="Swirl Point" position="0 0 20"/>
+    <object name="Marlune" tag="Boss" position="0 3 20">
+      <Body3D mass="20" useGravity="false" freezeRotation="all"/>
+      <BoxCollider size="3 2 3"/>
+      <SphereCollider radius="12" isTrigger="true"/>
+      <GorvathCraft explosion="/Templates/Burst"/>
+      <MarluneBoss waterSwirlPos="/Swirl Point" targetPos="/Swirl Point"/>
+    </object>)";
+
+TEST(MarluneBoss, OnceDestroyedRisesForGoodWhateverTouchesIt) {
+    HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
+    MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
+    GorvathCraft& hull = find("Marlune").get<GorvathCraft>();
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    EXPECT_EQ(boss.stateMachine.currentStateName(), "StateMove");
+    hull.health = 0;
+    hull.Damage();
+    EXPECT_EQ(boss.stateMachine.currentStateName(), "StateRunAway");
+    const float height = boss.object().position().y;
+    stage.hero().rigidbody->setKinematic(true);
+    stage.hero().object().setPosition(boss.object().position() - Vec3(0, 0, 1.8f));
+    stage.game.frames(10);
+    EXPECT_EQ(boss.stateMachine.currentStateName(), "StateRunAway");
+    EXPECT_GT(boss.object().position().y, height);
+}
+
+TEST(MarluneBoss, TheSwirlHandsTheCaughtHeroBackWithItsWeight) {
+    HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
+    MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    boss.working = true;
+    stage.hero().object().setPosition({0, 1, 17});
+    stage.game.frames(3);
+    ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
+    EXPECT_FALSE(stage.hero().rigidbody->useGravity);
+    boss.OnBossDestroy();
+    EXPECT_EQ(stage.state(), "StateFall");
+    EXPECT_TRUE(stage.hero().rigidbody->useGravity);
+}
+
+}  // namespace
+}  // namespace kelvane
