@@ -83,9 +83,9 @@ struct Attempt {
 
 Report autoplay(float seconds) {
     const std::string& player = MissionManager::playedRecord().hero;
-    if (Manage::Instance() && !player.empty() && player != "runner") {
-        fail("level {} is the {} hero's, and the bot plays only the runner's levels", StagesParser::currentLevel,
-             player);
+    if (Manage::Instance() && !player.empty() && player != "runner" && player != "roller") {
+        fail("level {} is the {} hero's, and the bot plays only the runner's and the rolling hero's levels",
+             StagesParser::currentLevel, player);
     }
     Report report;
     Attempt attempt;
