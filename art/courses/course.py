@@ -12,16 +12,15 @@ from mathutils import Matrix, Vector
 import pieces
 from checks import check
 from islands import ISLANDS, Island
+import numpy as np
 from kit import COLLISION_POINTS, Piece, lit, mirrored, part, platform
 from road import STRIPE, Frame, sweep
-import numpy as np
-
 from toolkit.gltf import Writer, linear
 from toolkit.mesh import Face, Mesh
 from toolkit.rig import Model, Part
 
 STRAIGHT_SPACING = 24.0  # One ring for each band of the stripes: straight road needs no more to be drawn.
-SLOPE_SPACING = 8.0
+SLOPE_SPACING = 8.0  # Between rings along a slope.
 LOOP_STEPS = 32
 CURVE_WALL = 0.55  # How far a bend's sides rise towards a half-pipe's walls, at its middle.
 PIPE_RAMP = 12  # Over which a half-pipe's walls rise, drawn with a ring every `PIPE_RAMP_SPACING`.
@@ -39,7 +38,7 @@ class Step:
     """One piece of a course: what it is, and its name in the printed landmarks."""
 
     kind: str  # straight, up, down, left, right, loop, pipe, gap
-    length: float = 24
+    length: float = 24  # Along the road; for curves, the radius.
     rise: float = 0  # For slopes, and for a gap: how much higher its far side is.
     turn: float = 40  # For curves, degrees.
     name: str = ""
@@ -83,7 +82,8 @@ def half_pipe(length: float) -> list[Frame]:
 
 
 def loop_path():
-    """A loop 24 across that moves 14 to the left, a little tighter than the kit's so that a pad's speed carries the hero round."""
+    """A loop 24 across that moves 14 to the left: tighter than the kit's, so that a pad's speed carries the hero
+    round."""
     radius, shift = 12, 14
 
     def centre(t: float) -> Vector:
@@ -178,6 +178,8 @@ class CourseWriter(Writer):
 
 @dataclass(frozen=True)
 class PlainMesh(Mesh):
+    """A mesh that `CourseWriter` writes with its positions alone."""
+
     plain: bool = True
 
 
@@ -224,7 +226,8 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 36, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("pipe", 72, name="Pipe"), *HILL, S("straight", 48, name="Bumpers"), S("straight", 24, name="PlatformEdge"),
         S("gap", 12, name="PlatformPit"), S("straight", 96, name="Checkpoint"), S("up", 48, 6, name="Rise"),
-        S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
+        S("straight", 60, name="Diamonds"), S("down", 48, 6), S("straight", 144, name="Finale"),
+        S("straight", 72, name="Goal"),
     ],
     "savanna": [
         S("straight", 60, name="Start"), BASE, S("straight", 36, name="Rings"),
@@ -235,7 +238,8 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 60, name="RailEnd"),
         S("pipe", 96, name="Pipe"), S("straight", 36, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("right", 60, turn=30, name="Curve2"), S("left", 60, turn=30),
-        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
+        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"),
+        S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "jungle": [
         S("straight", 48, name="Start"), BASE, S("straight", 36, name="Rings"), S("up", 36, 6, name="Climb"),
@@ -267,8 +271,10 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 48, name="LoopOut"), S("straight", 36, name="RailStart"), S("gap", 44, name="RailPit"),
         S("straight", 48, name="RailEnd"), S("left", 60, turn=40, name="Curve"), S("right", 60, turn=40),
         S("straight", 48, name="Robots"), S("pipe", 72, name="Pipe"), S("straight", 24, name="PlatformEdge"),
-        S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"), *HILL, S("straight", 48, name="Bumpers"),
-        S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
+        S("gap", 12, name="PlatformPit"), S("straight", 72, name="Checkpoint"), *HILL,
+        S("straight", 48, name="Bumpers"),
+        S("up", 48, 6, name="Rise"), S("straight", 48, name="Diamonds"), S("down", 48, 6),
+        S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
     "ice": [
         S("straight", 48, name="Start"), BASE, S("straight", 48, name="Rings"),
@@ -279,7 +285,8 @@ COURSES: dict[str, list[Step]] = {
         S("straight", 36, name="RailStart"), S("gap", 40, name="RailPit"), S("straight", 48, name="RailEnd"),
         S("straight", 72, name="Robots"), S("straight", 24, name="PlatformEdge"), S("gap", 12, name="PlatformPit"),
         S("straight", 72, name="Checkpoint"), S("left", 60, turn=30, name="Curve2"), S("right", 60, turn=30),
-        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"), S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
+        *HILL, S("straight", 48, name="Bumpers"), S("straight", 60, name="Diamonds"),
+        S("straight", 144, name="Finale"), S("straight", 72, name="Goal"),
     ],
 }
 
