@@ -296,6 +296,6 @@ def write(name: str, path) -> None:
     CourseWriter(model).write(path)
     tris = sum(len(leaf.mesh.faces) for p in model.parts for leaf in (p, p.child) if leaf and leaf.mesh)
     drawn = sum(len(p.mesh.faces) for p in model.parts if p.mesh and not p.hidden)
-    print(f"courses/{name}.glb: {path.stat().st_size // 1024} KiB, drawn triangles {drawn}, all {tris}")
+    print(f"courses/roller/{name}.glb: {path.stat().st_size // 1024} KiB, drawn triangles {drawn}, all {tris}")
     print("  ", ", ".join(f"{key} {value}" for key, value in marks.items()))
     print("   path:", "; ".join(", ".join(f"{c:g}" for c in point) for point in centre_line(COURSES[name])))

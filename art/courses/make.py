@@ -1,5 +1,5 @@
-"""Remakes the course kit, the showcase course, and each island's sky and scenery:
-blender -b --python-exit-code 1 -P art/courses/make.py [-- kit showcase banana ...] [--preview DIR]"""
+"""Remakes the course kit, the showcase course, each island's sky and scenery, and the pieces of each island's course:
+blender -b --python-exit-code 1 -P art/courses/make.py [-- kit showcase banana banana_pieces ...] [--preview DIR]"""
 import sys
 from pathlib import Path
 
@@ -9,16 +9,18 @@ sys.path[:0] = [str(HERE), str(HERE.parent / "models")]
 
 import argparse
 
+import island_kit
 import kit
-import previews
 import showcase
 import skyfile
 from islands import FIRST, ISLANDS
 from toolkit.gltf import Writer
 
 MODELS = Path(__file__).resolve().parents[2] / "assets" / "models"
-BUILDS = {"kit": (lambda: kit.build(FIRST), "courses"), "showcase": (showcase.build, "courses"),
-          **{name: (lambda island=island: skyfile.build(island), "skies") for name, island in ISLANDS.items()}}
+BUILDS = {"kit": (lambda: kit.build(FIRST), "courses/kit"), "showcase": (showcase.build, "courses/showcase"),
+          **{name: (lambda island=island: skyfile.build(island), f"skies/{name}") for name, island in ISLANDS.items()},
+          **{f"{name}_pieces": (lambda island=island: island_kit.build(island), f"courses/{name}")
+             for name, island in ISLANDS.items()}}
 
 
 def main() -> None:
@@ -27,17 +29,18 @@ def main() -> None:
     parser.add_argument("--preview", type=Path, metavar="DIR", help="also draw pictures into this folder")
     options = parser.parse_args(sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else [])
     for name in options.names or BUILDS:
-        build, folder = BUILDS[name]
+        build, file = BUILDS[name]
         model = build()
-        path = MODELS / folder / f"{name}.glb"
+        path = MODELS / f"{file}.glb"
         path.parent.mkdir(parents=True, exist_ok=True)
         Writer(model).write(path)
-        print(f"{folder}/{name}.glb: {path.stat().st_size // 1024} KiB, triangles:",
+        print(f"{file}.glb: {path.stat().st_size // 1024} KiB, triangles:",
               ", ".join(f"{leaf.name} {len(leaf.mesh.faces)}"
                         for part in model.parts for leaf in (part, part.child) if leaf and leaf.mesh))
         if name == "showcase":
             print("pieces start at", ", ".join(f"{piece} {at}" for piece, at in showcase.landmarks().items()))
         if options.preview:
+            import previews  # Only pictures need the imaging library.
             previews.draw(name, model, options.preview)
 
 

@@ -1,4 +1,4 @@
-"""Remakes the rolling hero's courses, `assets/models/courses/ISLAND.glb`:
+"""Remakes the rolling hero's courses, `assets/models/courses/roller/ISLAND.glb`:
 blender -b --python-exit-code 1 -P art/courses/make_courses.py [-- banana savanna ...]"""
 import sys
 from pathlib import Path
@@ -9,7 +9,7 @@ sys.path[:0] = [str(HERE), str(HERE.parent / "models")]
 
 import course
 
-MODELS = Path(__file__).resolve().parents[2] / "assets" / "models" / "courses"
+MODELS = Path(__file__).resolve().parents[2] / "assets" / "models" / "courses" / "roller"
 
 
 def main() -> None:

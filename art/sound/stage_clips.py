@@ -1,5 +1,5 @@
 """The clips of the Kelvane stages' content (assets/sounds/stage): gimmicks, rings and items, water, enemies and bosses,
-the villain's voice and the boss battle."""
+the villain's voice, the boss battle and the stage's music in its three layers."""
 
 import re
 from functools import partial
@@ -84,6 +84,8 @@ CLIPS = {
     **villain("hit"),
     **villain("hit_player"),
     "stage/music/boss": Clip(stage_tunes.boss, -22, loops=True),
+    **{f"stage/music/stage_{layer}": Clip(getattr(stage_tunes, f"stage_{layer}"), -22, loops=True, quality=QUALITY)
+       for layer in stage_tunes.STAGE_LAYERS},
 }
 
 FIELDS = {
@@ -124,6 +126,7 @@ FIELDS = {
     "boss/rock_shock": "`GorvathRacer.rockShock`", "boss/swirl_start": "`MarluneBoss.helixStart`",
     "boss/swirl_loop": "`MarluneBoss.helixLoop`", "voice/gorvath/hit": "`GorvathCraft.hitVoices`",
     "voice/gorvath/hit_player": "`GorvathCraft.hitPlayerVoices`", "music/boss": "`Stage.bossBattle`",
+    "music/stage_normal": "`Stage.loop`", "music/stage_fast": "`Stage.loopFast`", "music/stage_boost": "`Stage.loopBoost`",
 }  # fmt: skip
 
 

@@ -1,9 +1,61 @@
-"""The Kelvane stages' boss battle, and the countdown that plays when the hero's air is nearly gone."""
+"""The Kelvane stages' music in its three layers, the boss battle, and the countdown that plays when the hero's air is
+nearly gone."""
 
 import notation as gm
 from arranger import Player, Section, arrange
 from chimes import together
 from dsp import Sound
+
+
+# The stage's theme: a dash in G. Its three layers play together, each the same length and tempo, and the hero's speed
+# chooses the one that is heard: a run, a faster run, a boost. Each adds to the one below, so that a change of layer
+# sounds as the band joining in, not as another tune.
+THEME = "G5 _ B5 _ D6 _ B5 A5 | G5 _ E5 _ D5 _ _ _ | C6 _ B5 _ A5 _ G5 A5 | B5 _ _ _ A5 _ _ _"
+ANSWER = "E6 _ D6 _ B5 _ G5 _ | A5 _ B5 _ C6 _ B5 A5 | G5 _ A5 B5 D6 _ B5 _ | G5 _ _ _ . . D5 _"
+STAGE_CHORDS = ["G Em C D", "C D G,Em Am,D"]
+STAGE_LAYERS = ("normal", "fast", "boost")
+
+
+def stage(layer: str) -> Sound:
+    """One layer of the stage's theme: marimba, bass and a light kit under the flute's tune; the fast layer adds
+    brass on the tune and a busier kit; the boost layer adds the steel drum, strings and tom fills on top."""
+    band = {
+        "marimba": Player(gm.MARIMBA, -4, -0.35, lowest="G4"),
+        "bass": Player(gm.BASS, -3, room=-40, lowest="G1"),
+        "kit": Player(gm.PERCUSSION, -5, room=-22),
+        "flute": Player(gm.FLUTE, -2, 0.2, room=-10),
+        "brass": Player(gm.BRASS, -1, 0.15, lowest="G3"),
+        "steel": Player(gm.STEEL_DRUM, -5, 0.3),
+        "strings": Player(gm.STRINGS, -9, -0.1, room=-8, lowest="G3"),
+        "toms": Player(gm.PERCUSSION, -8, 0.3, room=-18),
+    }
+    rank = STAGE_LAYERS.index(layer)
+    groove = {"marimba": "1 5 8 5 1 5 8 5", "bass": "1 . 1 . 5 . 1 . | 1 . 1 . 5 . 8 ."}
+    groove["kit"] = ["k . s . k . s . | k . s . k k s .", "k z s z k z s z | k z s z k k s s",
+                     "k z s z k z s z | k z s z k k s,s s,s"][rank]
+    lines = [groove | {"flute": THEME}, groove | {"flute": ANSWER}]
+    if rank >= 1:
+        lines = [line | {"brass": tune} for line, tune in zip(lines, (THEME, ANSWER))]
+    if rank >= 2:
+        lines = [line | {"steel": tune, "strings": "X _ _ _ X _ _ _", "toms": ". . . . . . . . | . . . . T t u U"}
+                 for line, tune in zip(lines, (THEME, ANSWER))]
+    playing = {name: player for name, player in band.items() if any(name in line for line in lines)}
+    return arrange(152, playing, [Section(chords, line) for chords, line in zip(STAGE_CHORDS, lines)])
+
+
+def stage_normal() -> Sound:
+    """The stage's dash in G as the hero runs: marimba, bass and a light kit under the flute's tune."""
+    return stage("normal")
+
+
+def stage_fast() -> Sound:
+    """The stage's dash in G as the hero runs fast: the brass joins the flute, and the kit gets busier."""
+    return stage("fast")
+
+
+def stage_boost() -> Sound:
+    """The stage's dash in G as the hero boosts: the steel drum, strings and tom fills on top."""
+    return stage("boost")
 
 
 def boss() -> Sound:

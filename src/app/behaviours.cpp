@@ -33,6 +33,7 @@
 #include "kelvane/core/event_manager.h"
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/lost_ring.h"
+#include "kelvane/core/hero/state_gate.h"
 #include "kelvane/core/hero/super_zandor.h"
 #include "kelvane/core/hero/zandor.h"
 #include "kelvane/core/listeners/player_animation.h"
@@ -253,6 +254,11 @@ void addKelvane(platform::Registry& registry) {
     registry.add<UpdateTrickButtons, GameplayUI>();
 }
 
+/// The gate that shows the fast hero's states that no stage object installs.
+void addKelvaneStates(platform::Registry& registry) {
+    registry.add<kelvane::StateGate>();
+}
+
 /// The launchers, cannons, rides, vehicles, trick ramp, rings, gates, switches, flames and bombs of the fast hero's
 /// stages.
 void addKelvaneStageObjects(platform::Registry& registry) {
@@ -334,6 +340,7 @@ platform::Registry behaviours() {
     addMenus(registry);
     addRunner(registry);
     addKelvane(registry);
+    addKelvaneStates(registry);
     addKelvaneStageSettings(registry);
     addKelvaneStageObjects(registry);
     addKelvaneFoes(registry);

@@ -76,4 +76,35 @@ TEST(Stage, ForgetsTheCheckpointRingsAndRedStarsUnlessItIsTheSameLevelAgain) {
     }
 }
 
+TEST(Stage, LetsTheHerosSpeedChooseTheLayerOfMusicHeard) {
+    WholeGame game;
+    game.run("boot \"Test Stage\"\nframes 2");
+    const Stage& stage = find("Stage Kit/Stage").get<Stage>();
+    const auto heard = [&] {
+        return std::array{stage.audioSource->volume(), stage.audioSourceFast->volume(),
+                          stage.audioSourceBoost->volume()};
+    };
+    EXPECT_TRUE(stage.audioSource->isPlaying() && stage.audioSourceFast->isPlaying() &&
+                stage.audioSourceBoost->isPlaying());
+    EXPECT_EQ(heard(), (std::array{1.0f, 0.0f, 0.0f}));
+    game.run("stick 0 1\nwait 0.5\nhold StrikeButton\nwait 0.3");
+    EXPECT_EQ(stage.musicVelocityModes, MusicVelocityModes::Boost);
+    EXPECT_EQ(heard(), (std::array{0.0f, 0.0f, 1.0f}));
+    game.run("let-go StrikeButton\nwait 0.5");
+    EXPECT_EQ(stage.musicVelocityModes, MusicVelocityModes::Fast);
+    EXPECT_EQ(heard(), (std::array{0.0f, 1.0f, 0.0f}));
+}
+
+TEST(Stage, AWonLevelStartsTheRunAnew) {
+    WholeGame game;
+    game.run("boot \"Test Stage\"\nframes 2");
+    GameManager& manager = *GameManager::instance;
+    manager.lastCheckpoint = 3;
+    manager.rings = 20;
+    level::Hero::current->stopOnWin();
+    EXPECT_EQ(manager.lastCheckpoint, -1);
+    EXPECT_EQ(manager.rings, 0);
+    EXPECT_TRUE(manager.firstTimeLoad);
+}
+
 }  // namespace

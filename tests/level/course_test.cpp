@@ -96,13 +96,13 @@ constexpr std::string_view kTestCourse = R"(<prefab>
 
 /// A level of the fast hero's on the test course.
 struct KelvaneLevel : LevelGame {
-    explicit KelvaneLevel(std::map<MissionKind, int> targets)
+    explicit KelvaneLevel(std::map<MissionKind, int> targets, std::string_view course = kTestCourse)
         : LevelGame({.targets = std::move(targets),
                      .withHero = false,
                      .hero = "kelvane",
                      .course = "banana",
                      .levelScene = R"(<object name="Rig Placer"><RigPlacer/></object>)"}) {
-        addAsset("prefabs/kelvane/courses/banana.xml", kTestCourse);
+        addAsset("prefabs/kelvane/courses/banana.xml", course);
         start();
     }
 };
@@ -125,10 +125,24 @@ TEST(KelvaneLevels, AreWonAtTheGoalWhenAMissionIsStillOpen) {
     EXPECT_TRUE(game.manager().won());
 }
 
-TEST(KelvaneLevels, AreNotPlayedByTheRunnersBot) {
+TEST(KelvaneLevels, StartAgainOnceAfterADeathWithOneHeroAtTheStart) {
     KelvaneLevel game({{Distance, 500}});
-    EXPECT_THAT([&] { game.run("autoplay 5"); },
-                testing::ThrowsMessage<std::exception>(HasSubstr("level 1 is the kelvane hero's")));
+    game.run("stick 0 1\nwait 1\nstick-release\nsend Player DoDamageOrDie\nwait 10");
+    EXPECT_EQ(game.logged("Showing Ad"), 1);
+    const std::vector<Object*> heroes = findAllTagged("Player");
+    ASSERT_EQ(heroes.size(), 1);
+    EXPECT_LT(heroes[0]->position().x, 3);
+    EXPECT_FALSE(game.manager().won());
+    game.run("stick 0 1\nwait 1");
+    EXPECT_GT(heroes[0]->position().x, 10);
+}
+
+TEST(KelvaneLevels, AreWonByTheBotThroughTheStickAndButtons) {
+    // The fast hero's test course, with its climb, walls, rails across a pit and rope.
+    KelvaneLevel game({{Distance, 500}}, R"(<prefab><object name="Trial" prefab="kelvane/test_course"/></prefab>)");
+    game.run("autoplay 60");
+    EXPECT_TRUE(game.manager().won());
+    EXPECT_EQ(game.logged("for a rail"), 1) << "onto the rails across the pit";
 }
 
 }  // namespace

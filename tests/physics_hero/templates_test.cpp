@@ -42,6 +42,27 @@ TEST(Templates, BothHeroesSettleTheValuesThatTheirComponentsLeaveUnplayable) {
     }
 }
 
+TEST(Templates, TheCharacterCurlsIntoItsBallToChargeAndStandsUpAgain) {
+    HeroStage stage;
+    stage.frames(5);
+    const auto drawn = [](std::string_view part) {
+        const Object& object = HeroStage::hero().child("Skin").child(part);
+        return object.active() && object.get<MeshRenderer>().enabled();
+    };
+    EXPECT_TRUE(drawn("PlayerSkin"));
+    EXPECT_FALSE(drawn("ChargeDashBall"));
+    HeroStage::key(Key::K, true);
+    ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kChargeDash; }, 5));
+    stage.frames(10);
+    EXPECT_FALSE(drawn("PlayerSkin"));
+    EXPECT_TRUE(drawn("ChargeDashBall"));
+    EXPECT_EQ(HeroStage::hero().get<Animator>().currentState(), "Charge") << "the ball revs";
+    HeroStage::key(Key::K, false);
+    stage.frames(3);  // Let go at once: too little charge to roll off.
+    EXPECT_TRUE(drawn("PlayerSkin"));
+    EXPECT_FALSE(drawn("ChargeDashBall"));
+}
+
 TEST(Bounce, WithNoSpeedsToBounceAtTheHeroSimplyLands) {
     HeroStage stage({}, {0, 6, 0});
     stage.frames(3);

@@ -1,5 +1,6 @@
 #include "bot/autoplay.h"
 
+#include "bot/kelvane_play.h"
 #include "bot/planner.h"
 #include "bot/roller_pilot.h"
 #include "driver/player.h"
@@ -82,10 +83,15 @@ struct Attempt {
 }  // namespace
 
 Report autoplay(float seconds) {
+    // The level may still be on its way; its record names the hero that plays it. The rolling hero's own stages have
+    // no level manager.
+    const long arrival = frameCount() + roundToInt(seconds * kFramesPerSecond);
+    while (!Manage::Instance() && !rollerInPlay() && frameCount() < arrival) driver::runFrames(1);
+    seconds -= static_cast<float>(frameCount() - (arrival - roundToInt(seconds * kFramesPerSecond))) * kFrameTime;
     const std::string& player = MissionManager::playedRecord().hero;
+    if (Manage::Instance() && player == "kelvane") return playKelvane(seconds);
     if (Manage::Instance() && !player.empty() && player != "runner" && player != "roller") {
-        fail("level {} is the {} hero's, and the bot plays only the runner's and the rolling hero's levels",
-             StagesParser::currentLevel, player);
+        fail("level {} is the {} hero's, and the bot cannot play it yet", StagesParser::currentLevel, player);
     }
     Report report;
     Attempt attempt;

@@ -11,9 +11,22 @@ namespace {
 constexpr long kStickFinger = 9000;
 constexpr long kFirstButtonFinger = 9001;
 
+// How hard steering pushes the stick sideways for each unit off the line, and for each unit a second of drift.
+constexpr float kLineGain = 0.2f;
+constexpr float kDriftGain = 0.25f;
+
 std::unique_ptr<VirtualPad> pad;
 bool stickTouched = false;
 Vec2 stickFinger{0};
+float stickForward = 0;
+
+/// A hero kept on the line z = `line` through the stick's sideways push; forward stays as the script set it.
+struct Steering {
+    std::string path;
+    float line = 0;
+    std::optional<float> lastZ;
+};
+std::optional<Steering> steering;
 
 template <class T>
 T& onlyLive(const std::function<bool(const T&)>& wanted, std::string_view what) {
@@ -29,6 +42,24 @@ ScreenControl::Circle placeOf(const ScreenControl& control) {
     return *circle;
 }
 
+void moveStickFinger(float x, float y) {
+    const ScreenControl::Circle circle =
+        placeOf(onlyLive<ScreenStick>([](const ScreenStick&) { return true; }, "stick"));
+    stickFinger = circle.centre + Vec2(x, y) * circle.radius;
+    input().feedTouch(kStickFinger, Touch::Phase::Moved, stickFinger);
+}
+
+void steerTowardsTheLine() {
+    if (!steering || !stickTouched) return;
+    const Ref<Object> hero = tryFind(steering->path);
+    if (!hero) return;
+    const float z = hero->position().z;
+    const float drift = steering->lastZ ? (z - *steering->lastZ) * kFramesPerSecond : 0;
+    steering->lastZ = z;
+    // Pushing right turns the hero towards -z; the running direction is +x.
+    moveStickFinger(std::clamp(kLineGain * (z - steering->line) + kDriftGain * drift, -1.f, 1.f), stickForward);
+}
+
 }  // namespace
 
 void pushStick(float x, float y) {
@@ -39,9 +70,20 @@ void pushStick(float x, float y) {
         runFrames(1);
         stickTouched = true;
     }
-    stickFinger = circle.centre + Vec2(x, y) * circle.radius;
-    input().feedTouch(kStickFinger, Touch::Phase::Moved, stickFinger);
+    stickForward = y;
+    moveStickFinger(x, y);
     runFrames(1);
+}
+
+void steer(Words words) {
+    if (words.size() == 1 && words[0] == "off") {
+        steering.reset();
+        return;
+    }
+    if (words.size() != 2) fail("say \"steer OBJECT Z\" or \"steer off\"");
+    find(words[0]);
+    steering = Steering{words[0], parseAs<float>(words[1])};
+    beforeEachFrame = steerTowardsTheLine;
 }
 
 void releaseStick() {

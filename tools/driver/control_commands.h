@@ -15,6 +15,10 @@ bool stickOnScreen();
 /// Lets go of the stick if a finger is on it; takes a frame either way.
 void releaseStickIfHeld();
 
+/// "OBJECT Z": from now on the stick's sideways push keeps that object running along the line z = Z, whatever the
+/// script does with the stick's forward push; "off" stops it.
+void steer(Words words);
+
 /// A finger on the on-screen button of that name, or off it.
 void holdButton(std::string_view name, bool down);
 

@@ -48,6 +48,7 @@ void checkForErrors(int errorsBefore) {
 void runFrames(int count) {
     const int errors = loggedErrorCount();
     for (int i = 0; i < count && !game().quitRequested(); ++i) {
+        beforeEachFrame();
         stepFrame();
         checkForErrors(errors);
     }

@@ -17,6 +17,8 @@ inline bool stopAtErrors = true;
 
 /// Runs one frame of the game. The benchmark puts its own in, to draw and time every frame.
 inline std::function<void()> stepFrame = [] { game().step(); };
+/// Runs before each frame that a command advances, for input that follows the game, such as steering.
+inline std::function<void()> beforeEachFrame = [] {};
 
 /// Throws when the count of logged errors has risen.
 void checkForErrors(int errorsBefore);

@@ -161,6 +161,7 @@ constexpr Command kCommands[] = {
     {"key", 1, 2, key},
     {"stick", 2, 2, [](const Call& call) { pushStick(call.number(0), call.number(1)); }},
     {"stick-release", 0, 0, [](const Call&) { releaseStick(); }},
+    {"steer", 1, 2, [](const Call& call) { steer(call.words); }},
     {"hold", 1, 1, [](const Call& call) { holdButton(call.words[0], true); }},
     {"let-go", 1, 1, [](const Call& call) { holdButton(call.words[0], false); }},
     {"pad", 1, 3, [](const Call& call) { usePad(call.words); }},

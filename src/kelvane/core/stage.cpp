@@ -23,6 +23,7 @@ void Stage::describe(Type<Stage>& type) {
     type.field("checkpoints", &Stage::checkpoints);
     type.field("spawnPoint", &Stage::spawnPoint);
     type.field("playMusicOnStart", &Stage::playMusicOnStart);
+    type.field("pausing", &Stage::pausing);
     type.field("start", &Stage::start);
     type.field("loop", &Stage::loop);
     type.field("startFast", &Stage::startFast);

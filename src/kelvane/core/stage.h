@@ -56,6 +56,9 @@ public:
     Ref<Object> spawnPoint;                ///< Where the hero starts when no gate matches.
     MusicVelocityModes musicVelocityModes = MusicVelocityModes::Normal;
     bool playMusicOnStart = false;  ///< Off on the main road, where the level plays its own.
+    /// The back key and the "Start" button pause the stage through the game manager; off on the main road, where the
+    /// level has its own pause.
+    bool pausing = false;
     SoundName start, loop, startFast, loopFast, startBoost, loopBoost;
     SoundName bossBattle;
     Ref<AudioSource> audioSource, audioSourceFast, audioSourceBoost;  ///< Added when the stage starts.
@@ -79,6 +82,7 @@ private:
     void setUpLayer(AudioSource& source, const SoundName& intro, const SoundName& loopClip);
     void stopMusic();
     void followHeroSpeed();
+    void readPause();
     void setVolumes(float normal, float fast, float boost);
 
     Vec3 spawnPosition_{0};

@@ -1,4 +1,4 @@
-// The stage's music: three layers that play together, of which the hero's speed chooses the one heard.
+// The stage's music: three layers that play together, of which the hero's speed chooses the one heard; and its pause.
 
 #include "kelvane/core/game_manager.h"
 #include "kelvane/core/hero/player.h"
@@ -20,6 +20,13 @@ void Stage::onUpdate() {
         setUpMusic();
     }
     followHeroSpeed();
+    readPause();
+}
+
+void Stage::readPause() {
+    const Ref<GameManager> manager = GameManager::instance;
+    if (!pausing || !manager || manager->gameState != GameState::Playing) return;
+    if (controls().pressed("Start") || input().released(Key::Escape)) manager->Pause();
 }
 
 void Stage::addMusicSources() {

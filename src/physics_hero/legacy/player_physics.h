@@ -10,7 +10,7 @@ public:
     static void describe(Type<PlayerPhysics>& type);
 
     Vec3 XYZFloat{0}, XYZSpeed{0};
-    Vec3 Gravity{0};  ///< Added to the speed in each airborne step.
+    Vec3 Gravity{0};              ///< Added to the speed in each airborne step.
     Ref<Object> DownRayPosition;  ///< Its first child marks the feet.
     Vec3 DownRayOffset{0};
     Ray DownRay;

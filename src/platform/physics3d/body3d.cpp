@@ -61,6 +61,7 @@ void Body3D::addExplosionForce(float force, Vec3 origin, float radius, float upw
 
 void Body3D::setKinematic(bool kinematic) {
     if (kinematic && !kinematic_) velocity = angularVelocity = Vec3(0);
+    if (kinematic != kinematic_) sleepy_ = false;  // A ride takes it up, or lets it go, awake.
     kinematic_ = kinematic;
     if (native_) configure();
 }
@@ -137,7 +138,12 @@ void Body3D::configure() {
         }
         native.setMassProps(mass, inertia);
         native.setCollisionFlags(native.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        if (native.getActivationState() == DISABLE_DEACTIVATION) native.forceActivationState(ACTIVE_TAG);
+        // Leaving kinematic, wake it with its rest forgotten, or the time it lay still before sends it back to sleep
+        // in the air.
+        if (native.getActivationState() == DISABLE_DEACTIVATION) {
+            native.forceActivationState(ACTIVE_TAG);
+            native.activate(true);
+        }
     }
     native.updateInertiaTensor();
     native.setAngularFactor(

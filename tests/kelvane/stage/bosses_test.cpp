@@ -96,6 +96,18 @@ TEST(MarluneBoss, OnceDestroyedRisesForGoodWhateverTouchesIt) {
     EXPECT_GT(boss.object().position().y, height);
 }
 
+TEST(MarluneBoss, TheSwirlTakesNoDeadHero) {
+    HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
+    MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    stage.enter("StateDie");
+    boss.working = true;
+    stage.hero().object().setPosition({0, 1, 17});
+    stage.game.frames(3);
+    EXPECT_EQ(stage.state(), "StateDie");
+}
+
 TEST(MarluneBoss, TheSwirlHandsTheCaughtHeroBackWithItsWeight) {
     HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
     MarluneBoss& boss = find("Marlune").get<MarluneBoss>();

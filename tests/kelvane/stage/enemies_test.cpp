@@ -103,6 +103,45 @@ TEST(Enemy, ARouteOfOnePointKeepsHeadingForIt) {
     EXPECT_LT(glm::length(roller.object().position() - Vec3(0, 0, 24)), 1.5f);
 }
 
+TEST(EnemyBrawler, AKnockedFighterBurstsTheEnemyItFliesInto) {
+    HeroStage stage(enemyAt("EnemyBrawler", "Fighter", {0, 0, 6}, 180, R"(enemyType="Passive")") +
+                        enemyAt("Rotor", "Bystander", {0, 0, 12}, 180, R"(enemyType="Passive")") +
+                        std::string(kFoeTemplates),
+                    foes());
+    stage.game.frames(2);
+    EnemyBrawler& fighter = find("Fighter").get<EnemyBrawler>();
+    Object& bystander = find("Bystander");
+    fighter.TakeDamage(stage.hero().object());
+    fighter.rigidbody->velocity = {0, 0, 20};
+    stage.game.frames(30);
+    EXPECT_FALSE(bystander.activeSelf());
+    EXPECT_FALSE(fighter.object().activeSelf()) << "both burst at once, well before the second of flight";
+    EXPECT_EQ(bursts(), 2);
+}
+
+TEST(EnemyPindlop, LoadsAMissileOnEachRailAndFiresBoth) {
+    HeroStage stage(enemyAt("EnemyPindlop", "Crab", {0, 0, 20}, 180, R"(missile="/Templates/Missile")") +
+                        R"(<object name="Templates" active="false"><object name="Burst"/>
+                             <object name="Missile" tag="Missile"><Body3D useGravity="false"/><SphereCollider radius="0.1"/>
+                               <PindlopMissile isHoming="false"/></object>
+                           </object>)",
+                    foes());
+    Object& crab = find("Crab");
+    createObject("Rail L", crab).setLocalPosition({0.6f, 2.2f, 0});
+    createObject("Rail R", crab).setLocalPosition({-0.6f, 2.2f, 0});
+    stage.game.frames(2);
+    EnemyPindlop& pindlop = crab.get<EnemyPindlop>();
+    pindlop.missilePointL = crab.child("Rail L");
+    pindlop.missilePointR = crab.child("Rail R");
+    pindlop.SpawnMissile();
+    ASSERT_TRUE(pindlop.missileL && pindlop.missileR);
+    EXPECT_EQ(pindlop.missileL->parent().get(), &crab.child("Rail L"));
+    pindlop.Shot();
+    EXPECT_FALSE(pindlop.missileL->parent());
+    EXPECT_FALSE(pindlop.missileR->parent());
+    EXPECT_TRUE(pindlop.missileL->get<PindlopMissile>().shot);
+}
+
 TEST(SimpleEnemy, BumpsTheHeroButNotOnceStruck) {
     for (const bool struck : {false, true}) {
         HeroStage stage(

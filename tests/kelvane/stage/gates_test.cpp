@@ -27,6 +27,7 @@ TEST(PointMarker, RecordsItsWholeNumberSwitchesOffAndGrantsTheAchievementOnceInT
     EXPECT_FALSE(find("Gate").child("Laser").activeSelf());
     EXPECT_FALSE(find("Gate").get<BoxCollider>().enabled());
     EXPECT_EQ(manager.lastCheckpoint, 2);
+    EXPECT_EQ(gate.checkpointNumber(), 2) << "the stage finds the gate by the number it recorded";
     EXPECT_EQ(manager.saveData.achievements, "2,");
     const auto stored = loadBinaryRecord(manager.saveDataFile, SaveData::layout());
     ASSERT_TRUE(stored);

@@ -25,6 +25,7 @@ constexpr std::string_view kSwitches = R"(
     <object name="Flame" prefab="kelvane/stage/flame" position="-10 0 6">
       <Flame OnStateStart="/Lamp: Mark lit" OnStateEnd="/Lamp: Mark out"/>
     </object>
+    <object name="Plain Flame" prefab="kelvane/stage/flame" position="-15 0 -6"/>
     <object name="Fused Bomb" prefab="kelvane/stage/bomb" position="20 0 20" fuse="1" water="true"/>
     <object name="Bomb" prefab="kelvane/stage/bomb" position="-20 0 20"/>
     <object name="Crate" position="0 3 -20"><Body3D/><BoxCollider size="0.5 0.5 0.5"/></object>)";
@@ -74,6 +75,16 @@ TEST(Flame, IsOutTwoSecondsThenBurnsFiveOverAndOverUntilDeactivated) {
     find("Flame").get<Flame>().Deactivate();
     stage.game.wait(10);
     EXPECT_EQ(flames().size(), 3);
+}
+
+TEST(Flame, HurtsTheHeroStandingInItOnlyWhileItBurns) {
+    Stage stage;
+    stage.hero().rings() = 5;
+    stage.place({-15, 0, -6});
+    stage.game.wait(1.5f);
+    EXPECT_NE(stage.state(), "StateHurt") << "out";
+    stage.game.wait(0.6f);
+    EXPECT_EQ(stage.state(), "StateHurt") << "lit";
 }
 
 TEST(Bomb, ExplodesOnItsFuseWithASplashOnWaterAndOnlyOnce) {

@@ -156,6 +156,29 @@ TEST(Bodies3D, FrozenAxesAndSleepKeepABodyFromMoving) {
     EXPECT_NEAR(find("Sleeper").position().y, 0.5f, 0.05f);
 }
 
+TEST(Bodies3D, ABodyThatSleptFallsAgainOnceItIsNoLongerKinematic) {
+    const struct {
+        const char* how;
+        bool askedToSleep;  ///< Put to sleep by the game rather than by resting.
+    } cases[] = {{"rested", false}, {"put to sleep", true}};
+    for (const auto& [how, askedToSleep] : cases) {
+        ProbeGame game;
+        game.start(onFloor(R"(<object name="Rider" position="0 0.5 0"><Body3D/><SphereCollider/></object>)"));
+        Body3D& rider = find("Rider").get<Body3D>();
+        game.wait(3);  // Long enough to fall asleep on the floor.
+        if (askedToSleep) rider.sleep();
+        EXPECT_TRUE(rider.isSleeping()) << how;
+        rider.setKinematic(true);  // Taken up by a ride...
+        find("Rider").setPosition({0, 6, 0});
+        game.wait(0.5f);
+        rider.setKinematic(false);  // ...and let go in the air.
+        game.wait(0.5f);
+        EXPECT_LT(find("Rider").position().y, 5) << how;
+        game.wait(2);
+        EXPECT_NEAR(find("Rider").position().y, 0.5f, 0.05f) << how;
+    }
+}
+
 TEST(Bodies3D, AnExplosionPushesBodiesAwayLessWithDistance) {
     ProbeGame game;
     game.start(

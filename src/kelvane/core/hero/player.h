@@ -122,6 +122,13 @@ public:
     void StateGrindSwitchRight() { StateGrindSwitch(); }
     void StateGrindSwitchLeftPhysics() { StateGrindSwitchPhysics(); }
     void StateGrindSwitchRightPhysics() { StateGrindSwitchPhysics(); }
+    // States that no stage object installs; scenes of their own show them (extra_states.cpp).
+    void StateQuickstepLeft() { quickStep(-1); }
+    void StateQuickstepRight() { quickStep(1); }
+    void StateChargeDash();
+    void StateRoll();
+    void StateSkydive();
+    void StateCarry();
 
     // Their companions that do something.
     void StateIdleStart();
@@ -154,6 +161,16 @@ public:
     void StateGrindSwitchRightStart() { StateGrindSwitchStart(); }
     void StateGrindSwitchLeftEnd() { StateGrindSwitchEnd(); }
     void StateGrindSwitchRightEnd() { StateGrindSwitchEnd(); }
+    void StateQuickstepLeftStart() { quickStepStart(); }
+    void StateQuickstepRightStart() { quickStepStart(); }
+    void StateQuickstepLeftEnd() { quickStepEnd(); }
+    void StateQuickstepRightEnd() { quickStepEnd(); }
+    void StateChargeDashStart();
+    void StateChargeDashEnd();
+    void StateRollStart();
+    void StateSkydiveStart();
+    void StateSkydiveEnd();
+    void StateCarryStart();
 
     // Messages that the hero answers itself.
     void StateBoostStart();
@@ -214,6 +231,7 @@ public:
     Ref<BezierPath> tempSensor;                                ///< The rail chosen for a switch.
     BezierKnot grindKnot;                                      ///< The latest frame on the rail.
     float grindSwitchDelay = 0.15f;                            ///< Seconds of a switch before the new rail pulls.
+    float quickstepVelocity = 10, quickstepTime = 0.2f;        ///< A quick step's sideways push and its seconds.
     Vec3 tangent{0};  ///< The side-view path's tangent in the running direction.
     float tangentMultiplier = 0;
     Vec3 direction{0};  ///< The ground's forward direction for the running direction.
@@ -315,6 +333,10 @@ private:
     void StateGrindSwitchPhysics();
     void StateGrindSwitchEnd();
     void leaveRail(std::string_view next);
+    /// A quick step to the right (+1) or left (-1).
+    void quickStep(float side);
+    void quickStepStart();
+    void quickStepEnd();
     void searchRingLine();
     Routine invulnerability(float seconds);
 

@@ -59,8 +59,8 @@ void GorvathMissile::onUpdate() {
     object().setRotation(slerp(object().rotation(), onto, kTurnRate * deltaTime()));
 }
 
-void GorvathMissile::onCollisionEnter3D(const Collision3D& collision) {
-    if (collision.object().tag() == "Player") object().destroy();
+void GorvathMissile::meet(Object& other) {
+    if (other.tag() == "Player") object().destroy();
 }
 
 }  // namespace kelvane

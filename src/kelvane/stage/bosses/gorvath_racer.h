@@ -31,7 +31,8 @@ private:
 };
 
 /// The racer's missile: flies at `speed` and, after three seconds, turns onto the hero. It goes when it meets the
-/// hero; the harm is a damage object's on the same template.
+/// hero, by collision or, for a missile whose collider is a trigger (as fast ones need, to be swept), by its trigger;
+/// the harm is a damage object's on the same template.
 class GorvathMissile : public Behaviour {
 public:
     static void describe(Type<GorvathMissile>& type);
@@ -48,7 +49,9 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
-    void onCollisionEnter3D(const Collision3D& collision) override;
+    void onCollisionEnter3D(const Collision3D& collision) override { meet(collision.object()); }
+    void onTriggerEnter3D(Collider3D& other) override { meet(other.object()); }
+    void meet(Object& other);
 };
 
 }  // namespace kelvane

@@ -12,7 +12,8 @@ class PointMarker : public KelvaneObject, public Checkpoint {
 public:
     static void describe(Type<PointMarker>& type);
 
-    float checkpointNumber() const override { return PointMarkerID; }
+    /// The whole number that passing the gate records, so that the stage finds the gate again by it.
+    float checkpointNumber() const override { return static_cast<float>(static_cast<int>(PointMarkerID)); }
 
     void Deactivate() override;
 

@@ -9,7 +9,7 @@ constexpr Vec3 kSplashDrop{0, 0.5f, 0};
 }  // namespace
 
 void Bomb::describe(Type<Bomb>& type) {
-    KelvaneObject::describe(type);
+    DamageObject::describe(type);
     type.field("BlastPower", &Bomb::BlastPower);
     type.field("ThresholdStumble", &Bomb::ThresholdStumble);
     type.field("timeToExplode", &Bomb::timeToExplode);
@@ -38,19 +38,6 @@ void Bomb::Explode() {
     const Quat turn = object().rotation();
     if (explosion) copyObject(*explosion, at, turn).setActive(true);
     if (isOnWater && waterSplash) copyObject(*waterSplash, at - kSplashDrop, turn).setActive(true);
-}
-
-void Bomb::hurt(Object& other) {
-    if (!active || exploded_ || other.tag() != "Player") return;
-    if (const Ref<IDamageable> hero = other.tryGet<IDamageable>()) hero->TakeDamage(object());
-}
-
-void Bomb::onTriggerEnter3D(Collider3D& other) {
-    hurt(other.object());
-}
-
-void Bomb::onCollisionEnter3D(const Collision3D& collision) {
-    hurt(collision.object());
 }
 
 }  // namespace kelvane

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "kelvane/core/hero/kelvane_object.h"
+#include "kelvane/stage/hazards/damage_object.h"
 
 namespace kelvane {
 
 /// A bomb that hurts the hero on contact while active, and explodes after `timeToExplode` seconds (never, at zero or
 /// less) or when told to, leaving its explosion, and a splash as well on water.
-class Bomb : public KelvaneObject {
+class Bomb : public DamageObject {
 public:
     static void describe(Type<Bomb>& type);
 
@@ -25,11 +25,8 @@ public:
 
 protected:
     void onStart() override;
-    void onTriggerEnter3D(Collider3D& other) override;
-    void onCollisionEnter3D(const Collision3D& collision) override;
 
 private:
-    void hurt(Object& other);
     bool exploded_ = false;
 };
 

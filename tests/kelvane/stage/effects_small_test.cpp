@@ -1,0 +1,73 @@
+#include "foes_stage.h"
+#include "kelvane/stage/effects_small/blink_materials.h"
+#include "kelvane/stage/effects_small/moving_platform.h"
+#include "kelvane/stage/effects_small/stage_props.h"
+
+namespace kelvane {
+namespace {
+
+platform::Registry props() {
+    platform::Registry registry = foes();
+    registry.add<MovingPlatform, MakeParent, BlinkMaterials, PhysicsBreakable>();
+    return registry;
+}
+
+TEST(MovingPlatform, SwingsFromATenthOfTheWayToTheFarPointAndBack) {
+    HeroStage stage(R"(
+        <object name="Swing" position="0 0 20">
+          <MovingPlatform platform="Deck"/>
+          <object name="PointA" position="0 0 0"/>
+          <object name="PointB" position="10 0 0"/>
+          <object name="Deck"/>
+        </object>)",
+                    props());
+    float nearest = 100, farthest = 0;
+    for (int frame = 0; frame < 7 * 60; ++frame) {
+        stage.game.frames();
+        const float x = find("Swing/Deck").localPosition().x;
+        nearest = std::min(nearest, x);
+        farthest = std::max(farthest, x);
+    }
+    EXPECT_NEAR(nearest, 1, 0.05f) << "the default curve never reaches the first point";
+    EXPECT_NEAR(farthest, 10, 0.05f);
+}
+
+TEST(PhysicsBreakable, BreaksOnlyWhenHitHarderThanItsBreakForce) {
+    for (const float speed : {6.0f, 14.0f}) {
+        isolated([&] {
+            HeroStage stage(R"(
+                <object name="Crate" position="0 0.5 10">
+                  <Body3D mass="100" freezeRotation="all"/><BoxCollider size="1 1 1"/>
+                  <PhysicsBreakable breakForce="10" objectToBreak="Look" parts="/Parts/Plank, /Parts/Plank"/>
+                  <object name="Look"/>
+                </object>
+                <object name="Ball" position="0 0.5 5"><Body3D useGravity="false"/><SphereCollider radius="0.3"/></object>
+                <object name="Parts" active="false"><object name="Plank"/></object>)",
+                            props());
+            find("Ball").get<Body3D>().velocity = {0, 0, speed};
+            stage.game.wait(1);
+            const bool broken = !tryFind("Crate");
+            EXPECT_EQ(broken, speed > 10) << speed;
+            EXPECT_EQ(static_cast<int>(findAll("Plank").size()), broken ? 2 : 0) << speed;
+        });
+    }
+}
+
+TEST(BlinkMaterials, EachCallFlashesOnItsOwn) {
+    HeroStage stage(
+        R"(<object name="Lamp"><BlinkMaterials materials="Lamp Glow" numberOfTimes="2" interval="0.1"/></object>)",
+        props());
+    BlinkMaterials& blink = find("Lamp").get<BlinkMaterials>();
+    const Material& glow = Material::shared("Lamp Glow");
+    blink.Blink();
+    EXPECT_EQ(glow.emission(), Color(1, 1, 1, 1));
+    stage.game.wait(0.15f);
+    EXPECT_EQ(glow.emission(), Color(0, 0, 0, 1));
+    blink.Blink();
+    EXPECT_EQ(glow.emission(), Color(1, 1, 1, 1)) << "a second flash starts at once";
+    stage.game.wait(1);
+    EXPECT_EQ(glow.emission(), Color(0, 0, 0, 1)) << "and both end dark";
+}
+
+}  // namespace
+}  // namespace kelvane
