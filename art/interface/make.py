@@ -3,6 +3,7 @@
 
 import beach
 import hud
+import kelvane_menu
 import finale
 import flags
 import icons
@@ -13,5 +14,5 @@ import vignettes
 import widgets
 
 if __name__ == "__main__":
-    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale, hud, roller):
+    for family in (widgets, icons, flags, title, beach, shop, vignettes, finale, hud, kelvane_menu, roller):
         family.draw()

@@ -67,6 +67,7 @@ HERO = {
     "roll_start": clip(moves.roll_start, -20),
     "wall_stick": clip(moves.wall_stick, -19),
     "super_change": clip(moves.change_start, -14),
+    "golden_form": clip(moves.golden_form, -16),
     "board_loop": clip(moves.board, -26, loops=True),
     "board_drift_loop": clip(moves.board_drift, -24, loops=True),
     "board_trick": clip(moves.board_trick, -18),
@@ -98,7 +99,7 @@ HERO_FIELDS = {
     "ring_loss": "lostRing", "die": "die", "fall_dead": "fallDead", "bubble_breath": "bubbleBreath",
     "quick_step": "quickStep", "power_brake": "powerBrake", "charge_dash": "chargeDash",
     "charge_dash_release": "chargeDashRelease", "roll_start": "rollStart", "wall_stick": "wallStick",
-    "super_change": "changeStart", "board_loop": "boardNormal", "board_drift_loop": "boardDrift",
+    "super_change": "changeStart", "golden_form": "change", "board_loop": "boardNormal", "board_drift_loop": "boardDrift",
     "board_trick": "boardTrick", "board_jump": "boardJump", "board_land": "boardLand",
 }  # fmt: skip
 VOICE_FIELDS = {"jump": "`{voice}Jump`", "boost": "`{voice}Boost`", "all_right": "`allRight`",

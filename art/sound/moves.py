@@ -177,6 +177,13 @@ def change_start() -> Sound:
     return in_room(mix((0, 0.3 * rise), (0.3, chord), (0.9, sparkle(0.7) / 0.16 * 0.4)), -14, 1)
 
 
+def golden_form() -> Sound:
+    """The golden form appears: a warm shimmering chord that rings on under a veil of glitter."""
+    swell = shaped(tone([440, 660], 0.9, (1, 0.6, 0.4, 0.25)), [0, 1, 0.6, 0])
+    chord = phrase(GLOCKENSPIEL, "G5+D6+G6 _ _ _", 0.12)
+    return in_room(mix((0, 0.25 * swell), (0.05, chord), (0.1, sparkle(0.6) / 0.16 * 0.35)), -16, 0.8)
+
+
 def board_jump() -> Sound:
     """The board's tail snaps and the hero takes off."""
     return mix((0, ring(260, 0.12, WOOD)), (0, 0.7 * thud(130, 0.08)), (0.02, 0.5 * whoosh([900, 2600], 0.25, 20)))

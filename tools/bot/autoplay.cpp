@@ -86,7 +86,9 @@ Report autoplay(float seconds) {
     // The level may still be on its way; its record names the hero that plays it. The rolling hero's own stages have
     // no level manager.
     const long arrival = frameCount() + roundToInt(seconds * kFramesPerSecond);
-    while (!Manage::Instance() && !rollerInPlay() && frameCount() < arrival) driver::runFrames(1);
+    while (!Manage::Instance() && !rollerInPlay() && frameCount() < arrival && !game().quitRequested()) {
+        driver::runFrames(1);
+    }
     seconds -= static_cast<float>(frameCount() - (arrival - roundToInt(seconds * kFramesPerSecond))) * kFrameTime;
     const std::string& player = MissionManager::playedRecord().hero;
     if (Manage::Instance() && player == "kelvane") return playKelvane(seconds);

@@ -77,6 +77,10 @@ ROLLER_FROM = LEVELS_PER_WORLD // 2 + 1
 HERO_ROUND = ["runner", "kelvane", "runner", "kelvane", "runner", "roller"]
 ISLANDS = ["banana", "savanna", "jungle", "temple", "volcano", "ice"]  # By world: the island of its map and courses.
 
+# The 3D heroes that take their share of the main road. One joins once the bot wins its levels on its six courses;
+# until then its share stays the runner's.
+ROAD_3D_HEROES: set[str] = {"roller"}
+
 # Until rings and enemies stand on the fast hero's courses, his levels ask for diamonds and distance only.
 KELVANE_RINGS_AND_ENEMIES = False
 

@@ -29,12 +29,9 @@ def on_curve(curve: list[tuple[int, float]], level: int) -> float:
 ALL_HEROES = frozenset(tuning.HERO_ROUND)
 
 
-def road_heroes(assets: Path) -> frozenset[str]:
-    """The heroes that can play a level: the runner, and each 3D hero whose rig and six courses are there. Until then,
-    its share of the levels stays the runner's."""
-    ready = {hero for hero in ALL_HEROES - {"runner"} if (assets / f"prefabs/rigs/{hero}.xml").is_file() and all(
-        (assets / f"prefabs/{hero}/courses/{island}.xml").is_file() for island in tuning.ISLANDS)}
-    return frozenset({"runner", *ready})
+def road_heroes() -> frozenset[str]:
+    """The heroes that play the main road: the runner, and the 3D heroes that have joined it."""
+    return frozenset({"runner", *tuning.ROAD_3D_HEROES})
 
 
 def hero_of(level: int, heroes: frozenset[str] = ALL_HEROES) -> str:
@@ -180,7 +177,7 @@ def generate(assets: Path) -> dict[str, str]:
     """One record a line."""
     wordings = [language["missions"] for language in languages.read_all(assets).values()]
     records = []
-    for level, (hero, missions) in enumerate(levels(road_heroes(assets)), 1):
+    for level, (hero, missions) in enumerate(levels(road_heroes()), 1):
         score = three_star_score(level, missions) if hero == "runner" else course_score(hero, missions)
         records.append(record(level, missions, score, wordings, hero))
     records.append(record(tuning.LEVELS + 1, {}, 0, wordings))

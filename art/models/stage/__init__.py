@@ -1,6 +1,6 @@
-"""The fast hero's stage objects: launchers, rides, pickups, gates, hazards and robots, in course units."""
+"""The 3D heroes' stage objects: launchers, rides, pickups, gates, hazards and robots, in course units."""
 from stage import (cannons, crab, dash_rings, extras, fighter, foes, gates, hanging, hazards, launchers, pickups,
-                   rides, vehicles)
+                   rides, roller_props, vehicles)
 
 # The make script's name for each: how to build it, and the centre and span of its preview.
 STAGE = {
@@ -44,4 +44,14 @@ STAGE = {
     "missile": (foes.missile_model, (0, 0), 1.2),
     "scrap": (foes.scrap_model, (0, 0), 1.0),
     "spikes": (foes.spikes_model, (0, 0.4), 2.0),
+    "item_box_ring": (lambda: roller_props.item_box_model("ring"), (0, 0.9), 2.4),
+    "item_box_shield": (lambda: roller_props.item_box_model("shield"), (0, 0.9), 2.4),
+    "item_box_burst": (roller_props.item_box_burst_model, (0, 1.0), 4.5),
+    "tarrix": (roller_props.tarrix_model, (0, 0.8), 2.4),
+    "pellick_stand": (roller_props.pellick_stand_model, (0, 0.85), 2.2),
+    "pellick_head": (roller_props.pellick_head_model, (0, 0), 2.0),
+    "roller_bumper": (roller_props.bumper_model, (0, 1.0), 2.6),
+    "roller_platform": (roller_props.platform_model, (0, -0.6), 6),
+    "rail_post": (roller_props.rail_post_model, (0, 0.55), 1.4),
+    "checkpoint_post": (roller_props.checkpoint_post_model, (0, 1.4), 3.2),
 }

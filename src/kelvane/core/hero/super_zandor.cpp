@@ -6,23 +6,26 @@
 namespace kelvane {
 
 void SuperZandor::describe(Type<SuperZandor>& type) {
-    Player::describe(type);
+    HeroForm::describe(type);
     type.field("zandor", &SuperZandor::zandor);
     type.field("flying", &SuperZandor::flying);
     type.field("change", &SuperZandor::change);
     type.operation("StateFly", &SuperZandor::StateFly);
     type.operation("StateFlyStart", &SuperZandor::StateFlyStart);
+    type.operation("TakeFlight", &SuperZandor::TakeFlight);
 }
 
 void SuperZandor::onEnable() {
+    // The form's own source plays nothing else, so the arrival is its clip: heard once, and seen playing.
     if (const Ref<AudioSource> source = object().tryGet<AudioSource>(); source && !change.name.empty()) {
-        source->playOneShot(change.name);
+        source->setClip(change.name);
+        source->play();
     }
 }
 
 void SuperZandor::onUpdate() {
     heroFrame();  // Its requests are refused until the machine has started.
-    if (IsGrounded()) canStomp = canAirboost = true;
+    rearmAirMoves();
     // A scene without the game manager, such as a test of the form, is always in play.
     const bool playing = !GameManager::instance || GameManager::instance->gameState == GameState::Playing;
     if (playing) {

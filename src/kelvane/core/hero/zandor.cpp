@@ -10,24 +10,16 @@ namespace kelvane {
 
 namespace {
 
-constexpr float kStompSpeed = 40;
 constexpr int kUnitsPerDistance = 4;
 constexpr float kChangeTime = 1.8f;
 
 }  // namespace
 
 void Zandor::describe(Type<Zandor>& type) {
-    Player::describe(type);
+    HeroForm::describe(type);
     type.field("superZandor", &Zandor::superZandor);
-    type.field("airboostVelocity", &Zandor::airboostVelocity);
-    type.field("airboostTime", &Zandor::airboostTime);
-    type.field("airboostKeepVelocity", &Zandor::airboostKeepVelocity);
-    type.operation("StateStomp", &Zandor::StateStomp);
-    type.operation("StateStompStart", &Zandor::StateStompStart);
-    type.operation("StateAirboost", &Zandor::StateAirboost);
-    type.operation("StateAirboostStart", &Zandor::StateAirboostStart);
-    type.operation("StateAirboostEnd", &Zandor::StateAirboostEnd);
     type.operation("StateChangeToSuperZandor", &Zandor::StateChangeToSuperZandor);
+    type.operation("ChangeToGoldenForm", &Zandor::ChangeToGoldenForm);
 }
 
 void Zandor::onCreate() {
@@ -47,7 +39,7 @@ void Zandor::onUpdate() {
         MissionManager::DistanceEvent(distance);
     }
     heroFrame();
-    if (IsGrounded()) canStomp = canAirboost = true;
+    rearmAirMoves();
     stateMachine.OnUpdate();
 }
 
@@ -82,34 +74,6 @@ void Zandor::StateBall() {
 void Zandor::airMoves() {
     if (canStomp && controls().pressed("CtrlButton")) stateMachine.ChangeState(state("StateStomp"));
     if (canAirboost && controls().pressed("StrikeButton")) stateMachine.ChangeState(state("StateAirboost"));
-}
-
-void Zandor::StateStomp() {
-    // Something that is not ground, or a ledge's edge that the forward-shifted test misses, can stop the descent;
-    // that ends the stomp too. A free fall adds to the push of the last frame, and a frame without a step keeps it.
-    const bool blocked = stompPushed_ && rigidbody->velocity.y > -kStompSpeed / 2;
-    rigidbody->velocity = -kUp * kStompSpeed;
-    stompPushed_ = true;
-    if (IsGrounded() || blocked) stateMachine.ChangeState(state("StateTransition"));
-}
-
-void Zandor::StateStompStart() {
-    stompPushed_ = false;
-}
-
-void Zandor::StateAirboostStart() {
-    rigidbody->useGravity = false;
-    rigidbody->velocity = forward() * airboostVelocity;
-}
-
-void Zandor::StateAirboost() {
-    if (gameTime() > stateMachine.lastStateTime() + airboostTime) stateMachine.ChangeState(state("StateFall"));
-}
-
-void Zandor::StateAirboostEnd() {
-    rigidbody->velocity *= airboostKeepVelocity;
-    rigidbody->useGravity = true;
-    canAirboost = false;
 }
 
 }  // namespace kelvane

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kelvane/core/hero/player.h"
+#include "kelvane/core/hero/hero_form.h"
 
 namespace kelvane {
 
@@ -8,7 +8,7 @@ namespace kelvane {
 /// ("CtrlButton" in the air) and the airboost ("StrikeButton" in the air) to the fall, the jump and the ball.
 class SuperZandor;
 
-class Zandor : public Player, public level::Hero {
+class Zandor : public HeroForm, public level::Hero {
 public:
     static void describe(Type<Zandor>& type);
 
@@ -16,13 +16,10 @@ public:
     void StateJump() override;
     void StateBall() override;
 
-    void StateStomp();
-    void StateStompStart();
-    void StateAirboost();
-    void StateAirboostStart();
-    void StateAirboostEnd();
     /// The change into the golden form, which takes its place 1.8 s after this state begins.
     void StateChangeToSuperZandor();
+    /// Begins the change, as a scene's gems or event list ask; refused while a stage object or death holds the hero.
+    void ChangeToGoldenForm() { requestState("StateChangeToSuperZandor"); }
 
     // The level manager's side.
     void startMeasuringDistance() override { measureDistance = true; }
@@ -30,11 +27,6 @@ public:
     bool fallen() const override { return stateMachine.sealed(); }
 
     Ref<SuperZandor> superZandor;  ///< Inactive until the change.
-    bool canStomp = false;         ///< Set whenever the hero is grounded, and never cleared.
-    bool canAirboost = false;      ///< Set whenever grounded, cleared when an airboost ends.
-    float airboostVelocity = 70;
-    float airboostTime = 0.25f;         ///< Seconds.
-    float airboostKeepVelocity = 0.8f;  ///< Share of the speed kept when it ends.
     bool measureDistance = false;
     float distance = 0;  ///< Along world x, one for every 4 units.
     float startPosX = 0;
@@ -45,8 +37,6 @@ private:
     void onUpdate() override;
     void onFixedUpdate() override;
     void airMoves();
-
-    bool stompPushed_ = false;  ///< The stomp has set its speed once.
 };
 
 }  // namespace kelvane
