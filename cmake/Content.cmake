@@ -1,5 +1,7 @@
 # Turns assets/ into what the game reads. The script runs with every build and works out for itself what is stale.
 
+# The system's interpreter, which sees the Python modules that packages.txt installs (the font cutter's among them).
+set(Python3_EXECUTABLE /usr/bin/python3)
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(PACKER REQUIRED IMPORTED_TARGET pugixml stb)
 

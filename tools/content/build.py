@@ -35,7 +35,10 @@ def build(assets: Path, build_dir: Path, packer: Path, generator_dir: Path) -> N
     """Gathers what is written by hand, generated and borrowed from the system, then swaps images for atlases."""
     work = build_dir / "content"
     files = files_under(assets)
-    for name, path in [*generators.run_all(generator_dir, assets, work / "generated"), *font_files().items()]:
+    for name, path in generators.run_all(generator_dir, assets, work / "generated"):
+        if files.setdefault(name, path) != path:
+            raise ContentError(f"{name} comes from both {files[name]} and {path}")
+    for name, path in font_files(files, work).items():
         if files.setdefault(name, path) != path:
             raise ContentError(f"{name} comes from both {files[name]} and {path}")
     images = {name: files.pop(name) for name in list(files) if atlases.is_image(name)}

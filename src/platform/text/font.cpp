@@ -15,7 +15,7 @@ constexpr FaceStyle kLatinTitle{.file = "Quicksand-Bold.ttf", .weight = 0.052f};
 constexpr FaceStyle kLatin{.file = "Quicksand-Bold.ttf", .weight = 0.04f};
 constexpr FaceStyle kCyrillic{.file = "Comfortaa-Bold.ttf", .scale = 0.92f, .weight = 0.045f};
 constexpr FaceStyle kThai{.file = "Loma-Bold.ttf", .scale = 1.05f, .weight = 0.013f};  // More would fill the loops.
-constexpr FaceStyle kChineseAndKorean{.file = "wqy-microhei.ttc", .scale = 0.92f, .weight = 0.028f};
+constexpr FaceStyle kChineseAndKorean{.file = "wqy-microhei.ttf", .scale = 0.92f, .weight = 0.028f};
 
 /// Full-width punctuation carries its own space, so a space after it, which is there to allow a line break, would
 /// show as a gap.
