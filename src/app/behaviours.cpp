@@ -142,6 +142,7 @@
 #include "physics_hero/enemies/tarrix_control.h"
 #include "physics_hero/feedback/zandor_effects_control.h"
 #include "physics_hero/feedback/zandor_sounds_control.h"
+#include "physics_hero/hud/ring_counter.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/input/player_move_input.h"
 #include "physics_hero/interaction/monitor_data.h"
@@ -324,6 +325,11 @@ void addRoller(platform::Registry& registry) {
     registry.add<DebugUI, AnalogDebug, AngleTest, TestDebug, DebugTest, DissolveOverTime, Rep, SetFrameRate>();
 }
 
+/// What the rolling hero's stages and road rig show besides the hero's own controls.
+void addRollerStages(platform::Registry& registry) {
+    registry.add<roller::RingCounter>();
+}
+
 }  // namespace
 
 platform::Registry behaviours() {
@@ -339,6 +345,7 @@ platform::Registry behaviours() {
     addKelvaneStageObjects(registry);
     addKelvaneFoes(registry);
     addRoller(registry);
+    addRollerStages(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
     return registry;
 }

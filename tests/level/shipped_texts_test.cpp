@@ -123,7 +123,7 @@ TEST_F(Shipped, MissionsKeepTheirRules) {
         SCOPED_TRACE(record.level);
         const std::vector<MissionKind> kinds = kindsOf(record);
         EXPECT_THAT(kinds.size(), testing::AllOf(testing::Ge(1), testing::Le(3)));
-        EXPECT_EQ(record.hero, "runner");
+        EXPECT_THAT(record.hero, testing::AnyOf("runner", "roller"));
         EXPECT_LE(std::max({record.robot_fly, record.robot_roll, record.fly_gorilla, record.koplje_gorilla,
                             record.red_diamonds, record.blue_diamonds, record.green_diamonds}),
                   7);

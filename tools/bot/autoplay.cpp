@@ -2,6 +2,7 @@
 
 #include "bot/kelvane_play.h"
 #include "bot/planner.h"
+#include "bot/roller_pilot.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
 #include "level/missions/mission_manager.h"
@@ -82,25 +83,38 @@ struct Attempt {
 }  // namespace
 
 Report autoplay(float seconds) {
-    // The level may still be on its way; its record names the hero that plays it.
+    // The level may still be on its way; its record names the hero that plays it. The rolling hero's own stages have
+    // no level manager.
     const long arrival = frameCount() + roundToInt(seconds * kFramesPerSecond);
-    while (!Manage::Instance() && frameCount() < arrival && !game().quitRequested()) driver::runFrames(1);
+    while (!Manage::Instance() && !rollerInPlay() && frameCount() < arrival && !game().quitRequested()) {
+        driver::runFrames(1);
+    }
     seconds -= static_cast<float>(frameCount() - (arrival - roundToInt(seconds * kFramesPerSecond))) * kFrameTime;
     const std::string& player = MissionManager::playedRecord().hero;
     if (Manage::Instance() && player == "kelvane") return playKelvane(seconds);
-    if (Manage::Instance() && !player.empty() && player != "runner") {
+    if (Manage::Instance() && !player.empty() && player != "runner" && player != "roller") {
         fail("level {} is the {} hero's, and the bot cannot play it yet", StagesParser::currentLevel, player);
     }
     Report report;
     Attempt attempt;
     std::optional<Vec2> lastExit;
     const long lastFrame = frameCount() + roundToInt(seconds * kFramesPerSecond);
+    driver::waitUntil([] { return rollerInPlay() || MonkeyController2D::instance; }, seconds);
+    if (rollerInPlay()) {
+        const bool arrived = playRoller(seconds, report.deaths, report.playSeconds);
+        // The rolling hero's own stages end on their own screen; the main road's in the win popup, as below.
+        if (!arrived || !Manage::Instance()) {
+            report.won = arrived;
+            return report;
+        }
+    }
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<MonkeyController2D> hero = MonkeyController2D::instance;
         if (hero != attempt.hero) attempt = {hero};
-        if (!hero) {
+        const bool won = Manage::Instance() && Manage::Instance()->won();
+        if (!hero && !won) {
             driver::runFrames(kFramesPerGesture);
-        } else if (Manage::Instance()->won()) {
+        } else if (won) {
             // A tap on an exit that is still sliding in would be let go beside it.
             const std::optional<Vec2> exit = driver::findTapPoint("Button Next_Win");
             const std::optional<Vec2> before = std::exchange(lastExit, exit);

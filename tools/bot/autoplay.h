@@ -3,7 +3,8 @@
 #include <set>
 #include <string>
 
-/// A player for the runner's levels. It reads the scene, and acts through the pointer alone.
+/// A player for the game's levels. It reads the scene, and acts through the pointer alone: for the rolling hero,
+/// through the on-screen stick and buttons.
 namespace bot {
 
 struct Report {

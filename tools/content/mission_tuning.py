@@ -79,7 +79,7 @@ ISLANDS = ["banana", "savanna", "jungle", "temple", "volcano", "ice"]  # By worl
 
 # The 3D heroes that take their share of the main road. One joins once the bot wins its levels on its six courses;
 # until then its share stays the runner's.
-ROAD_3D_HEROES: set[str] = set()
+ROAD_3D_HEROES: set[str] = {"roller"}
 
 # Until rings and enemies stand on the fast hero's courses, his levels ask for diamonds and distance only.
 KELVANE_RINGS_AND_ENEMIES = False

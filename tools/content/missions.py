@@ -116,7 +116,11 @@ def course_score(hero: str, missions: Missions) -> int:
     if any(kind.name == "distance" for kind in missions):
         points += offers["distance"] * seconds * tuning.POINTS_PER_METRE
     share = on_curve(tuning.THREE_STAR_SHARE, tuning.LEVELS_PER_WORLD)
-    return max(round(points * share / tuning.SCORE_STEP), 1) * tuning.SCORE_STEP
+    score = max(round(points * share / tuning.SCORE_STEP), 1) * tuning.SCORE_STEP
+    # Doing the missions and nothing else must not earn three stars.
+    done = sum(target * (tuning.POINTS_PER_METRE if kind.name == "distance" else kind.points)
+               for kind, target in missions.items())
+    return max(score, (done // tuning.SCORE_STEP + 1) * tuning.SCORE_STEP)
 
 
 def target_of(kind: Kind, level: int, mission_count: int) -> int:

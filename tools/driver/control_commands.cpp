@@ -93,6 +93,16 @@ void releaseStick() {
     runFrames(1);
 }
 
+bool stickOnScreen() {
+    return std::ranges::any_of(controls().screenControls(), [](const ScreenControl* control) {
+        return dynamic_cast<const ScreenStick*>(control) && control->onScreen();
+    });
+}
+
+void releaseStickIfHeld() {
+    stickTouched ? releaseStick() : runFrames(1);
+}
+
 void holdButton(std::string_view name, bool down) {
     const Control control = controlNamed(name);
     const ScreenButton& button =

@@ -8,6 +8,7 @@
 #include "physics_hero/interaction/objects_interaction.h"
 #include "physics_hero/motor/player_motor.h"
 #include "physics_hero/progress/level_progress_control.h"
+#include "physics_hero/screens/own_scenes.h"
 
 namespace roller {
 
@@ -115,7 +116,13 @@ void HurtControl::Death() {
     Actions->ChangeAction(kHurt);
     Player->MoveInput = Vec3(0);
     ++deadCounter;
-    if (deadCounter > kStepsBeforeFailing && manage) manage->object().send("showFailedScreen");
+    if (deadCounter <= kStepsBeforeFailing) return;
+    if (manage) {
+        manage->object().send("showFailedScreen");
+    } else if (deadCounter == kStepsBeforeFailing + 1 && isOwnStage(scenes().currentName())) {
+        // The hero's own stages have no level manager to restart them: the stage opens again, once.
+        scenes().load(std::string(scenes().currentName()));
+    }
 }
 
 }  // namespace roller

@@ -16,7 +16,8 @@ class PlayerMotor;
 class PlayerMoveInput;
 
 /// What follows a hit: the invincibility window with the skin's flicker, the scatter of the held rings, and death by
-/// a hit without rings, a pit or a fall below height 0, which asks the level manager for the fail screen.
+/// a hit without rings, a pit or a fall below height 0, which asks the level manager for the fail screen, or on one
+/// of the hero's own stages, which have none, opens the stage again.
 class HurtControl : public Behaviour {
 public:
     static void describe(Type<HurtControl>& type);

@@ -10,6 +10,9 @@ namespace roller {
 /// menus or back to the boot scene.
 const std::string& ownSceneName(int index);
 
+/// Whether the scene of that name is one of the stages above.
+bool isOwnStage(std::string_view name);
+
 inline constexpr int kOwnTitle = 0;
 inline constexpr int kOwnStageSelect = 2;
 

@@ -14,7 +14,10 @@ struct StageButton {
     std::string_view firstLine, secondLine;
 };
 
-constexpr StageButton kStages[] = {{"Practice Course", 3, "Practice", "Course"}};
+constexpr StageButton kStages[] = {{"Palm Cove", 3, "Palm", "Cove"},
+                                   {"Vine Valley", 4, "Vine", "Valley"},
+                                   {"Sunset Ruins", 5, "Sunset", "Ruins"},
+                                   {"Frost Ridge", 6, "Frost", "Ridge"}};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "physics_hero/screens/title_screen_control.h"
 
+#include "physics_hero/screens/character_select.h"
 #include "physics_hero/screens/own_scenes.h"
 
 namespace roller {
@@ -15,6 +16,9 @@ void TitleScreenControl::describe(Type<TitleScreenControl>& type) {
 
 void TitleScreenControl::onStart() {
     BlackFade->setEnabled(true);
+    // A choice of hero carried into a stage and back out of it by the pause menu's quit would otherwise stand beside
+    // the one that the character select makes next.
+    if (const Ref<Object> selector = tryFind(CharacterSelect::kName)) selector->destroy();
 }
 
 void TitleScreenControl::onUpdate() {

@@ -24,9 +24,9 @@ TEST(LoadingScreen, LeavesExactlyOneCopyOfTheStageAndUnloadsOnlyItselfOnce) {
     scenes().load("Stage Loading");
     game.frames(2);
     EXPECT_EQ(find("Loading/Name/First Line").get<TextLabel>().text, "Sunny");
-    EXPECT_EQ(copiesOf("roller_sandbox"), 0);  // The raised flag did not end the screen early.
-
     const std::string& stage = ownSceneName(LoadingScreenControl::StageToLoad);
+    EXPECT_EQ(copiesOf(stage), 0);  // The raised flag did not end the screen early.
+
     for (int frame = 0; frame < 600 && copiesOf("Stage Loading") == 1; ++frame) {
         game.frames();
         EXPECT_LE(copiesOf(stage), 1);
@@ -43,8 +43,9 @@ TEST(LoadingScreen, LeavesExactlyOneCopyOfTheStageAndUnloadsOnlyItselfOnce) {
 }
 
 TEST(OwnScenes, ResolvesOnlyItsOwnIndices) {
-    EXPECT_EQ(ownSceneName(3), "roller_sandbox");
-    EXPECT_THROW(ownSceneName(4), std::exception);
+    EXPECT_EQ(ownSceneName(3), "Palm Cove");
+    EXPECT_EQ(ownSceneName(6), "Frost Ridge");
+    EXPECT_THROW(ownSceneName(7), std::exception);
     EXPECT_THROW(ownSceneName(-1), std::exception);
 }
 

@@ -97,6 +97,7 @@ TEST(LongRun, StaysWholeAndBoundedForFiveMinutes) {
     level.run("boot MainScene");
     MissionManager::missions.at(59).coins = 1'000'000;
     MissionManager::missions.at(59).hero = "runner";
+    MissionManager::missions.at(59).course.clear();  // The level is the rolling hero's.
     level.run("level \"_World 1 Banana\" 60\nwait 1");
     const Ref<MonkeyController2D> hero = MonkeyController2D::Instance();
     hero->invincible = true;
