@@ -14,7 +14,10 @@ void RigPlacer::describe(Type<RigPlacer>& type) {
 void RigPlacer::onCreate() {
     const MissionTemplate& record = MissionManager::playedRecord();
     PrefabParameters parameters{{"scenery", scenery}};
-    if (!record.course.empty()) parameters["course"] = record.course;
+    if (!record.course.empty()) {
+        parameters["course"] = record.course;
+        parameters["island"] = record.island;
+    }
     placePrefab("rigs/" + record.hero, {}, parameters);
     flat = record.course.empty();
 }

@@ -6,6 +6,7 @@ from collections import Counter
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/content"))
+ASSETS = Path(__file__).parents[2] / "assets"
 
 import mission_tuning as tuning
 import missions
@@ -53,15 +54,25 @@ class MissionTable(unittest.TestCase):
                 for kind, target in targets.items():
                     self.assertLessEqual(target, offers[kind.name] * kind.good * tuning.COURSE_SECONDS)
 
-    def test_a_record_names_its_hero_and_a_3d_one_its_island(self) -> None:
+    def test_a_record_names_its_hero_and_a_3d_one_its_course_and_island(self) -> None:
         heroes = {hero: level for level, (hero, _) in reversed(list(enumerate(missions.levels(), 1)))}
         self.assertEqual(len(heroes), 3)
         for hero, level in heroes.items():
             with self.subTest(hero=hero, level=level):
                 line = missions.record(level, {}, 0, [{}] * 0, hero)
-                course = f' course="{missions.island_of(level)}"' if hero != "runner" else ""
-                self.assertTrue(line.startswith(f'<mission level="{level}" hero="{hero}"{course}>'))
+                island = missions.island_of(level)
+                course = f' course="{island}" island="{island}"' if hero != "runner" else ""
+                self.assertTrue(line.startswith(f'<mission level="{level}" hero="{hero}"{course}>'), line[:80])
         self.assertEqual(missions.island_of(tuning.LEVELS), "ice")
+        # The fast hero's levels on an island take its two courses in turn; the boss course stands for every island.
+        for first in range(1, tuning.LEVELS, tuning.LEVELS_PER_WORLD):
+            world = range(first, first + tuning.LEVELS_PER_WORLD)
+            own = [level for level in world if missions.hero_of(level) == "kelvane"]
+            island = missions.island_of(first)
+            courses = [missions.course_of(level, "kelvane") for level in own]
+            self.assertEqual(courses[:2], [island, f"{island}_boss"])
+            self.assertLessEqual(abs(courses.count(island) - courses.count(f"{island}_boss")), 1)
+            self.assertTrue((ASSETS / f"prefabs/kelvane/courses/{island}_boss.xml").is_file())
 
     def test_a_3d_hero_without_its_courses_leaves_its_levels_to_the_runner(self) -> None:
         heroes = Counter(hero for hero, _ in missions.levels(frozenset({"runner", "kelvane"})))

@@ -50,6 +50,17 @@ def island_of(level: int) -> str:
     return tuning.ISLANDS[(level - 1) // tuning.LEVELS_PER_WORLD]
 
 
+def course_of(level: int, hero: str) -> str:
+    """The course that a 3D hero runs: his island's, and for the fast hero every other one of his levels there the
+    island's boss course."""
+    island = island_of(level)
+    if hero != "kelvane":
+        return island
+    first = (level - 1) // tuning.LEVELS_PER_WORLD * tuning.LEVELS_PER_WORLD + 1
+    earlier = sum(1 for other in range(first, level) if hero_of(other) == "kelvane")
+    return f"{island}_boss" if earlier % 2 else island
+
+
 def deal_kinds(heroes: frozenset[str]) -> Iterator[list[Kind]]:
     """The kinds of each level in turn, favouring those that have waited longest among those that its hero can do."""
     dice = random.Random(SEED)
@@ -159,7 +170,7 @@ def record(level: int, missions: Missions, score: int, wordings: list[dict[str, 
         lines = [languages.with_number(wording[kind.name], target) for kind, target in missions.items()]
         fields.append((code, escape("\n".join(lines)).replace("\n", "&#10;")))
     elements = "".join(f"<{name}>{value}</{name}>" for name, value in fields)
-    course = f' course="{island_of(level)}"' if hero != "runner" else ""
+    course = f' course="{course_of(level, hero)}" island="{island_of(level)}"' if hero != "runner" else ""
     return f'<mission level="{level}" hero="{hero}"{course}>{elements}</mission>'
 
 

@@ -32,6 +32,7 @@ MissionTemplate MissionTemplate::read(const XmlElement& record) {
     mission.level = record.findAttribute("level").value_or("");
     mission.hero = record.findAttribute("hero").value_or("runner");
     mission.course = record.findAttribute("course").value_or("");
+    mission.island = record.findAttribute("island").value_or(mission.course);
     auto element = record.children.begin();
     for (const auto number : kNumbers) {
         const std::optional<int> value = parseInt(element->text);

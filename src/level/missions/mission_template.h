@@ -33,7 +33,8 @@ struct MissionTemplate {
     int points = 0;  ///< The three-star score.
     std::string level;
     std::string hero;    ///< Names the rig that plays the level.
-    std::string course;  ///< The island whose course a 3D rig brings; empty for the runner.
+    std::string course;  ///< The course that a 3D rig brings; empty for the runner.
+    std::string island;  ///< Whose sky and colours the course takes: by default, the course's name.
 
     // One line for each mission.
     std::string description_en, description_us, description_es, description_ru, description_pt, description_pt_br,
