@@ -1,5 +1,6 @@
 #include "../hero/hero_stage.h"
 #include "kelvane/core/listeners/player_animation.h"
+#include "kelvane/core/listeners/player_effects.h"
 
 namespace kelvane {
 namespace {
@@ -21,7 +22,7 @@ protected:
 
     static platform::Registry registry() {
         platform::Registry listeners;
-        listeners.add<PlayerAnimation>();
+        listeners.add<PlayerAnimation, PlayerEffects>();
         return listeners;
     }
 
@@ -106,6 +107,39 @@ TEST_F(HeroAnimation, TheCrouchShowsWhileTheHeroSquats) {
     stage.enter("StateIdle");
     stage.game.frames(2);
     EXPECT_EQ(parameter("Squat"), 0) << "out of the crouch the flag is cleared";
+}
+
+TEST_F(HeroAnimation, TheRopeClipLastsWhileHeHangsAndGivesWayToTheFallWhenHeLetsGo) {
+    Animator& animator = *animation->animator;
+    tell("StateRopeStart");
+    stage.game.frames(2);
+    ASSERT_EQ(animator.currentState(), "Rope");
+    stage.game.wait(1);
+    EXPECT_EQ(animator.currentState(), "Rope") << "it loops while he hangs";
+    tell("StateRopeEnd");
+    stage.game.frames(2);
+    EXPECT_THAT(animator.currentState(), testing::AnyOf("Fall", "Land")) << "standing here, he lands at once";
+}
+
+TEST_F(HeroAnimation, TheSpinChargeShowsTheBallInTheHerosPlaceAndHimAgainAfterIt) {
+    Object& figure = find("Model").child("Mesh Holder/Figure");
+    animation->mesh = figure;
+    Ref<PlayerEffects> effects = find("Player").add<PlayerEffects>();
+    effects->dashBall = figure.child("dashBall");
+    effects->playerMesh = figure.child("playerMesh");
+    stage.hero().ringEnergy = 100;
+    stage.hold(Control::CtrlButton);
+    stage.enter("StateChargeDash");
+    stage.game.frames(2);
+    EXPECT_TRUE(effects->dashBall->active()) << "the ball shows";
+    EXPECT_FALSE(effects->playerMesh->active()) << "and the hero does not";
+
+    stage.letGo(Control::CtrlButton);
+    stage.game.frames(2);
+    ASSERT_EQ(stage.state(), "StateRoll");
+    EXPECT_FALSE(effects->dashBall->active());
+    EXPECT_TRUE(effects->playerMesh->active()) << "the hero is seen again";
+    EXPECT_TRUE(figure.active());
 }
 
 TEST_F(HeroAnimation, TurningCountsOnlyAtHighSpeed) {

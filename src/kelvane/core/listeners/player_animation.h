@@ -69,7 +69,6 @@ public:
     void StateFallDeadStart();
     void StateRollStart();
     void StateRollEnd();
-    void StateChargeDashStart();
 
     Ref<Object> meshHolder, mesh;
     float meshDamping = 12;

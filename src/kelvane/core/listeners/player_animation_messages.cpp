@@ -81,7 +81,6 @@ void PlayerAnimation::describeMessages(Type<PlayerAnimation>& type) {
     type.operation("StateQuickstepRightStart", &A::QuickStepRight);
     type.operation("StateRollStart", &A::StateRollStart);
     type.operation("StateRollEnd", &A::StateRollEnd);
-    type.operation("StateChargeDashStart", &A::StateChargeDashStart);
     type.operation("StateSkydiveStart", &A::fire<"SkyDiveStart">);
     type.operation("StateCarryStart", &A::fire<"CarryStart">);
     type.operation("StateCarryEnd", &A::fire<"CarryEnd">);
@@ -167,10 +166,6 @@ void PlayerAnimation::StateRollStart() {
 void PlayerAnimation::StateRollEnd() {
     setBool("Ball", false);
     if (meshHolder) meshHolder->setLocalPosition(Vec3(0));
-}
-
-void PlayerAnimation::StateChargeDashStart() {
-    if (mesh) mesh->setActive(false);
 }
 
 }  // namespace kelvane
