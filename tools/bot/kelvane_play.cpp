@@ -32,11 +32,11 @@ constexpr float kWideGap = 30;                    ///< Ahead of him, past where 
 constexpr float kAirPause = 0.4f;                 ///< Seconds between presses of "Jump" in the air.
 constexpr float kBoostFrom = 30;                  ///< On the gauge, which runs to 100.
 constexpr float kRailSpacing = 2.5f;
-constexpr float kRailHeight = 2.5f;  ///< Over the road, where a rail runs.
-constexpr float kRailReach = 6;      ///< How near the start of a rail is when he jumps for it.
-constexpr float kRailLook = 8;       ///< Ahead of him, where he looks for the next rail.
-constexpr float kRailDepth = 0.1f;   ///< Below his feet, where a rail beside the one that he rides shows.
-constexpr float kRoadWidth = 8;      ///< Less than this between the edges seen, and some of the road is off the screen.
+constexpr float kRailHeights[] = {1.3f, 2.5f};  ///< Over the road, where rails run.
+constexpr float kRailReach = 6;                 ///< How near the start of a rail is when he jumps for it.
+constexpr float kRailLook = 8;                  ///< Ahead of him, where he looks for the next rail.
+constexpr float kRailDepth = 0.1f;              ///< Below his feet, where a rail beside the one that he rides shows.
+constexpr float kRoadWidth = 8;  ///< Less than this between the edges seen, and some of the road is off the screen.
 constexpr int kClimbAttempts = 3;
 constexpr int kClimbFrames = 150;  ///< How long one try at a climb lasts at most.
 // Frames standing against the face before the jump, and in the air before a landing counts.
@@ -133,10 +133,7 @@ public:
         std::optional<Hit3D> ahead;
         for (float step = kFirstStep; step <= kReach; step += kStepLength) {
             ahead = seenThrough(feet + Vec3(step, 0, 0));
-            if (step <= kRailReach && !grinding) {
-                const std::optional<Hit3D> over = seenThrough(feet + Vec3(step, kRailHeight, 0), 0, Triggers::Hit);
-                rail = rail || (over && isRail(*over));
-            }
+            if (step <= kRailReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
             if (step <= kJumpReach && (!ahead || isPitEdge(*ahead))) gap = true;
         }
         const bool wall = ahead && ahead->normal.x < -0.7f && ahead->point.x - feet.x < kWallNear;
@@ -175,6 +172,17 @@ public:
             if (seen && std::abs(seen->point.y - feet.y) < kStep / 2) return seen->point.x > feet.x + kWideGap;
         }
         return true;
+    }
+
+    /// Whether the screen shows a rail over the road at that place, at a height that a jump reaches.
+    static bool railAhead(Vec3 place) {
+        for (const float height : kRailHeights) {
+            for (const float across : {-kRailSpacing / 2, 0.f, kRailSpacing / 2}) {
+                const std::optional<Hit3D> seen = seenThrough(place + Vec3(0, height, across), 0, Triggers::Hit);
+                if (seen && isRail(*seen)) return true;
+            }
+        }
+        return false;
     }
 
     /// Whether the screen shows a rail `across` to his left (to his right when below 0), some way ahead.
