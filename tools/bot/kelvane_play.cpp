@@ -25,7 +25,7 @@ constexpr float kFirstStep = 2, kStepLength = 2;  ///< Along the road from his f
 constexpr float kReach = 12;                      ///< How far ahead it looks for rails.
 constexpr float kJumpReach = 4;                   ///< How near a pit's lip is when he jumps.
 constexpr float kLift = 0.3f;                     ///< Above the road, where a look at it aims.
-constexpr float kJumpPause = 1.2f;                ///< Seconds between jumps.
+constexpr float kJumpPause = 0.5f;                ///< Seconds between jumps.
 constexpr int kShortHold = 8, kLongHold = 12;     ///< Frames that "Jump" is held, for a short jump and a long one.
 constexpr float kPastTheLip = 10;                 ///< Ahead of him, past the near lip of a pit that he jumps.
 constexpr float kWideGap = 30;                    ///< Ahead of him, past where a short jump comes down.
@@ -80,8 +80,8 @@ bool isPitEdge(const Hit3D& hit) {
 
 /// Whether the pose is one of running on the ground, where "Jump" jumps rather than boosting through the air.
 bool onFoot(std::string_view pose) {
-    return pose.starts_with("Run") || contains(pose, "Drift") || contains(pose, "Slid") || contains(pose, "Walk") ||
-           contains(pose, "Idle");
+    return pose.starts_with("Run") || pose == "Skate" || contains(pose, "Drift") || contains(pose, "Slid") ||
+           contains(pose, "Walk") || contains(pose, "Idle");
 }
 
 bool airborne(std::string_view pose) {
