@@ -49,6 +49,7 @@ constexpr float kRopeNear = 14;  ///< How far ahead a rope's knot is when he jum
 // drifts across it, which damps the swing; pushing right turns him towards -z, for he runs along +x.
 constexpr float kLineGain = 0.2f;
 constexpr float kDriftGain = 0.25f;
+constexpr float kSwitchPush = 0.5f;  ///< Across, to switch rails.
 
 LayerMask scenery() {
     return pickableLayers().without(Layer("Hero")).without(Layer("UI")).without(Layer("Interface"));
@@ -113,6 +114,7 @@ public:
     void look() {
         const std::string_view pose = hero_->get<Animator>().currentState();
         if (pose == "Rope") return letGoOfTheRope();
+        if (pose == "Wall Cling") return leapOff();
         const Vec3 feet = hero_->position();
         const Sweep sweep = sweepAt(feet.y);
         const bool grinding = pose.starts_with("Grind");
@@ -157,7 +159,10 @@ public:
         const float drift = (feet.z - lastZ_) / (kFramesPerLook * kFrameTime);
         lastZ_ = feet.z;
         touched_ = true;
-        driver::pushStick(std::clamp(kLineGain * (feet.z - line_) + kDriftGain * drift, -1.f, 1.f), 1);
+        // On a rail any push across switches rails, so the thumb pushes only towards the rail that it wants.
+        const float across = feet.z - line_;
+        const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
+        driver::pushStick(grinding ? railPush : std::clamp(kLineGain * across + kDriftGain * drift, -1.f, 1.f), 1);
 
         const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
         const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
@@ -242,6 +247,12 @@ private:
             if (hero_ && hero_->position().y > foot + kStep) break;
         }
         lastJump_ = gameTime();
+    }
+
+    /// Off a face that he clings to outside a climb, such as a pit's side: a leap, which may carry him out.
+    void leapOff() {
+        driver::runFrames(kTapPause);
+        tap(2);
     }
 
     void letGoOfTheRope() {
