@@ -171,7 +171,9 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
 
     const auto wanted = static_cast<size_t>(seconds * kFramesPerSecond);
     while (updates.size() < wanted) {
+        const size_t before = updates.size();
         const bot::Report report = bot::autoplay(seconds);
+        if (updates.size() == before) fail("the runner does not play level {} of \"{}\"", stage, scene);
         if (report.won) run(start);
     }
 
