@@ -20,15 +20,19 @@ void EnemySpawner::onLateUpdate() {
     if (Player && glm::distance(Player->position(), object().position()) < Distance) SpawnInNormal();
 }
 
+Object* spawnEnemyAt(const Object& spawner, const Ref<Object>& enemy, const Ref<Object>& sparkle) {
+    const Vec3 at = spawner.position();
+    const Quat facing = spawner.rotation();
+    if (sparkle) copyObject(*sparkle, at, facing).setActive(true);
+    if (!enemy) return nullptr;
+    Object& copy = copyObject(*enemy, at, facing);
+    copy.setParent({});
+    copy.setActive(true);
+    return &copy;
+}
+
 void EnemySpawner::SpawnInNormal() {
-    const Vec3 at = object().position();
-    const Quat facing = object().rotation();
-    if (TeleportSparkle) copyObject(*TeleportSparkle, at, facing).setActive(true);
-    if (Enemy) {
-        Object& enemy = copyObject(*Enemy, at, facing);
-        enemy.setParent({});
-        enemy.setActive(true);
-    }
+    spawnEnemyAt(object(), Enemy, TeleportSparkle);
     HomingAttackControl::UpdateHomingTargets();
     object().destroy();
 }

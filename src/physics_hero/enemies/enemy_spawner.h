@@ -5,6 +5,10 @@
 namespace roller {
 
 /// Brings one enemy in as the hero comes within `Distance`, and goes.
+/// Copies the enemy template where the spawner stands, loose in the scene and active, with the teleport sparkle if
+/// there is one. Returns the copy, or null without a template.
+Object* spawnEnemyAt(const Object& spawner, const Ref<Object>& enemy, const Ref<Object>& sparkle);
+
 class EnemySpawner : public Behaviour {
 public:
     static void describe(Type<EnemySpawner>& type);

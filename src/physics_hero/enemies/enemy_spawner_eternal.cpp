@@ -1,6 +1,7 @@
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
 
 #include "level/enemy_health.h"
+#include "physics_hero/enemies/enemy_spawner.h"
 #include "physics_hero/targets/target_finder.h"
 
 namespace roller {
@@ -27,15 +28,9 @@ void EnemySpawnerEternal::onLateUpdate() {
 
 void EnemySpawnerEternal::SpawnInNormal() {
     HasSpawned = true;
-    const Vec3 at = object().position();
-    const Quat facing = object().rotation();
-    if (TeleportSparkle) copyObject(*TeleportSparkle, at, facing).setActive(true);
-    if (Enemy) {
-        Object& enemy = copyObject(*Enemy, at, facing);
-        enemy.setParent({});
-        enemy.setActive(true);
+    if (Object* enemy = spawnEnemyAt(object(), Enemy, TeleportSparkle)) {
         // Its death frees this spawner for the next one.
-        if (const Ref<EnemyHealth> health = enemy.tryGet<EnemyHealth>())
+        if (const Ref<EnemyHealth> health = enemy->tryGet<EnemyHealth>())
             health->SpawnReference = Ref<level::EnemySpawner>(this);
     }
     HomingAttackControl::UpdateHomingTargets();
