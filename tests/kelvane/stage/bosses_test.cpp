@@ -68,6 +68,27 @@ TEST(GorvathCraft, ItsTriggerWakesItOnceAndItHuntsTheHeroAtItsHeight) {
     EXPECT_LT(craft.object().position().z, 29) << "it comes at the hero";
 }
 
+TEST(GorvathCraft, HoversSevenAboveTheGroundBetweenThreeAndAHundred) {
+    const struct {
+        float ground;  ///< Top of the ground under it; none below -1000.
+        float height;
+    } cases[] = {{-2000, 7}, {-10, 3}, {20, 27}, {98, 100}};
+    for (const auto& each : cases) {
+        isolated([&] {
+            HeroStage stage(fmt::format(R"(
+                <object name="Craft" position="0 {} 300">
+                  <Body3D mass="400" useGravity="false" drag="4" freezeRotation="all"/><SphereCollider radius="1"/>
+                  <GorvathCraft Active="true" velocity="0"/>
+                </object>
+                <object name="Ground" position="0 {} 300" active="{}"><BoxCollider size="20 1 20"/></object>)",
+                                        std::max(40.0f, each.ground + 10), each.ground - 0.5f, each.ground > -1000),
+                            bossRegistry());
+            stage.game.wait(12);
+            EXPECT_NEAR(find("Craft").position().y, each.height, 0.2f) << "over ground at " << each.ground;
+        });
+    }
+}
+
 constexpr std::string_view kWaterBoss = R"(
     <object name="Swirl Point" position="0 0 20"/>
     <object name="Marlune" tag="Boss" position="0 3 20">
