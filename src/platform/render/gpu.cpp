@@ -267,8 +267,9 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
     ++calls;
     triangles += static_cast<int>(indices.size() / 3);
     if (noting) {
+        // What a program that reads no texture leaves bound says nothing of the picture.
         GLint texture = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        if (program != Program::Solid && program != Program::ToonPlain) glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
         detail::note(Call::Draw);
         detail::note(program);
         detail::note(blend);
