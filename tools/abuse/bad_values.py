@@ -18,6 +18,8 @@ SOUND = saved_game(70, coins=3000, bananas=3, stock=1) | {
     "WatchVideoWorld1": "1#2",
     "LevelReward": 5,
     **{f"TrenutniNivoNaOstrvu{world}": 1 for world in range(6)},
+    # The rolling hero's options: volumes in decibels, sensitivities of the camera's turning.
+    **{"MUSIC_VOL": -12.0, "SFX_VOL": -20.0, "X_SENS": 1.5, "Y_SENS": 0.8, "X_INV": 1, "Y_INV": 0},
     **dict.fromkeys(["UserSveKupovineHats", "UserSveKupovineShirts", "UserSveKupovineBackPacks"], "1#0#1#0#0#0#0#0#"),
     **dict.fromkeys(
         "AlreadyRated CurrentStars JezikPromenjen LanguageFlag LikeCorvella LikeDurnsey musicOn otisaoDaLajkuje "
@@ -33,12 +35,14 @@ TOUR = [
     *('load "All Maps"', "wait 1", f'load "{MAPS[0]}"', "wait 5", "poke-if-shown Button_CollectReward"),
     *('level "_World 1 Banana" 2', "wait 3", "send _GameManager CoinAdded", "send _GameManager ShowWinScreen", "wait 5"),
     *("load corner_menu", "wait 0.5", "load card_shop", "wait 0.5"),
+    # The rolling hero's course, its pause panel and options, which read and write its stored options.
+    *("load roller_sandbox", "wait 1", "key Enter", "wait 0.2", "key Space", "wait 0.5", "key Left", "wait 0.5"),
     "fumble 0.1 1",  # For its check of the balances.
     "print prefs",
 ]
 
 NUMBERS = [-1, 0, 7, 67, 100000, INT_MAX, -INT_MAX - 1]
-FLOATS = [-1.0, 0.5, 3e38, -3e38]
+FLOATS = [-1.0, 0.5, 3e38, -3e38, float("nan"), float("inf"), float("-inf")]
 GARBAGE = ["", "#", "_", "###___", "nonsense", "../../settings", "\udcff\udcfe\x01", "{} %s %n", "9" * 30, "1#" * 20000]
 
 

@@ -3,7 +3,7 @@
 import shutil
 import signal
 from collections import Counter
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 from random import Random
 
@@ -20,10 +20,18 @@ class Deed:
     script: list[str]
     keys: list[str]
     """That change together."""
+    files: list[str] = field(default_factory=list)
+    """Of the data folder, that change with the keys."""
+    prepare: list[str] = field(default_factory=lambda: ["boot showcase"])
+    """Brings a fresh data folder to the state before the deed."""
+    start: list[str] = field(default_factory=lambda: ["boot MainScene", "frames 5"])
+    """The next start, which must read what the deed left."""
 
 
 YESTERDAY = {"VremeQuit": "2026-02-28T09:00:00", "LevelReward": 5}
 OPEN_SHOP = ["boot MainScene", "wait 1", "tap Custumization", "wait 1.6"]
+KELVANE_STAGE = ["boot MainMenu", "wait 1", 'tap "Play Button"', "until-scene Loading 5", 'until-scene "Test Stage" 10']
+KELVANE_STAGE += ["wait 1"]
 DEEDS = [
     Deed(
         "a level win",
@@ -45,19 +53,47 @@ DEEDS = [
         ["boot MainScene", "wait 1.5", "tap ButtonCollect"],
         ["PowerUps", "TotalBananas", "VremeQuit"],
     ),
+    Deed(
+        "the fast hero's settings",
+        saved_game(3),
+        ["boot MainMenu", "wait 1", "send Menu SetMusicVolume 30", "frames 5"],
+        [],
+        ["Settings.kelv"],
+        prepare=["boot MainMenu", "frames 5"],
+        start=["boot MainMenu", "frames 5"],
+    ),
+    Deed(
+        "the fast hero's progress",
+        saved_game(3),
+        [*KELVANE_STAGE, "stick 0 1", "until x Player > 152 within 20", "wait 0.5"],
+        [],
+        ["SaveData.kelv"],
+        prepare=["boot MainMenu", "frames 5"],
+        start=["boot MainMenu", "frames 5"],
+    ),
+    Deed(
+        "the rolling hero's options",
+        saved_game(3),
+        ["boot roller_sandbox", "wait 1", "key Enter", "wait 0.2", "key Space", "wait 0.2", "key Down", "key Left"]
+        + ["wait 0.5"],
+        ["SFX_VOL"],
+        prepare=["boot roller_sandbox", "frames 5"],
+        start=["boot roller_sandbox", "frames 5"],
+    ),
 ]
 
 
-def stored_state(bench: Bench, deed: Deed, data: Path) -> tuple[list[str | None], Launch]:
+def stored_state(bench: Bench, deed: Deed, data: Path) -> tuple[list[str | bytes | None], Launch]:
     """What the next start finds."""
-    launch = bench.launch(["print prefs", "boot MainScene", "frames 5"], "--data-dir", data)
-    return [launch.preferences().get(key) for key in deed.keys], launch
+    files = [(data / name).read_bytes() if (data / name).exists() else None for name in deed.files]
+    launch = bench.launch(["print prefs", *deed.start], "--data-dir", data)
+    return [launch.preferences().get(key) for key in deed.keys] + files, launch
 
 
 def interrupt(bench: Bench, deed: Deed, random: Random, kills: int) -> Counter[str]:
     prepared = bench.folder()
     # Only the boot scene runs, which stores what a first start does.
-    bench.launch([*store(deed.saved), "boot showcase"], "--data-dir", prepared)
+    bench.launch([*store(deed.saved), *deed.prepare], "--data-dir", prepared)
 
     def copy() -> Path:
         return shutil.copytree(prepared, bench.folder(), dirs_exist_ok=True)
@@ -70,7 +106,7 @@ def interrupt(bench: Bench, deed: Deed, random: Random, kills: int) -> Counter[s
     whole = play(data, kill_at=0)
     old, new = (stored_state(bench, deed, folder)[0] for folder in (copy(), data))
     if whole.status != 0 or any(before == after for before, after in zip(old, new)):
-        bench.fault(f"{deed.name} does not change all of {deed.keys}", whole)
+        bench.fault(f"{deed.name} does not change all of {deed.keys + deed.files}", whole)
         return Counter()
 
     def kill(at: int) -> str:
@@ -84,7 +120,7 @@ def interrupt(bench: Bench, deed: Deed, random: Random, kills: int) -> Counter[s
         elif next_start.status != 0 or next_start.log:
             bench.fault(f"the start after a kill at disk call {at} of {deed.name}", next_start)
         elif state not in (old, new):
-            changed = [key for key, value, before in zip(deed.keys, state, old) if value != before]
+            changed = [key for key, value, before in zip(deed.keys + deed.files, state, old) if value != before]
             bench.fault(f"a kill at disk call {at} of {deed.name} stored only {changed}", next_start)
         elif finished and state != new:
             bench.fault(f"{deed.name} ended before disk call {at} without storing all of it", next_start)

@@ -1,6 +1,7 @@
 #include "benchmark/measure.h"
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "platform/render/gpu.h"
 #include "platform/render/image_filter.h"
 #include "platform/render/stage.h"
+#include "platform/window/main_loop.h"
 #include "runner/assembly/level_factory.h"
 #include "runner/hero/monkey_controller.h"
 
@@ -29,9 +31,17 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesBetweenBananas = 150;
 constexpr float kSecondsAfterLoad = 1;     ///< Played after each scene load, so that its first moments are seen.
 constexpr float kSecondsPerLevelLoad = 2;  ///< Played in each level while the memory is watched.
+constexpr int kRestSettlingFrames = 30;    ///< Run before the game at rest is measured.
 
 /// The most that the game has held of memory that is its own, as opposed to mapped files such as libraries.
 double peakAnonymousMiB = 0;
+
+/// Of all the process's threads, since it began.
+double processorSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+}
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -263,6 +273,21 @@ void measureMemory(int loads, std::ostream& output) {
     writeCommon(output);
 }
 
+void measureRest(int frames, bool everyFrame, std::ostream& output) {
+    stage().keepsStillFrames = !everyFrame;
+    // What is new on screen reaches the device first, and the picture settles.
+    runPacedFrames(game(), kRestSettlingFrames);
+    const std::int64_t presented = stage().presentedFrames();
+    const double processorStart = processorSeconds();
+    const Clock::time_point start = Clock::now();
+    runPacedFrames(game(), frames);
+    const double seconds = millisecondsSince(start) / 1000;
+    writeFigure(output, "rest-frames", frames);
+    writeFigure(output, "rest-presented", static_cast<double>(stage().presentedFrames() - presented));
+    writeFigure(output, "rest-seconds", seconds);
+    writeFigure(output, "rest-cores", (processorSeconds() - processorStart) / seconds);
+}
+
 void measure(std::span<const std::string> words, std::ostream& output) {
     const std::string_view what = words.front();
     if (what == "start" && words.size() == 1) return measureStart(output);
@@ -284,9 +309,12 @@ void measure(std::span<const std::string> words, std::ostream& output) {
     }
     if (what == "loads" && words.size() == 1) return measureLoads(output);
     if (what == "memory" && words.size() == 2) return measureMemory(parseAs<int>(words[1]), output);
+    if (what == "rest" && (words.size() == 2 || (words.size() == 3 && words[2] == "every-frame"))) {
+        return measureRest(parseAs<int>(words[1]), words.size() == 3, output);
+    }
     fail(
-        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom] [run]\", \"loads\" or \"memory "
-        "LOADS\"");
+        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom] [run]\", \"loads\", \"memory "
+        "LOADS\" or \"rest FRAMES [every-frame]\"");
 }
 
 }  // namespace benchmark

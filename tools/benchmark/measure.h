@@ -32,6 +32,11 @@ void measureLoads(std::ostream& output);
 /// and the memory allocated and not yet freed.
 void measureMemory(int loads, std::ostream& output);
 
+/// Runs `frames` as the game in its window does, at 60 a second of real time, from where the script has brought the
+/// game: the processor time that the whole process takes, its threads and the renderer's included, per second of real
+/// time, and how many frames were presented. With `everyFrame`, every frame is drawn, as the game once did.
+void measureRest(int frames, bool everyFrame, std::ostream& output);
+
 /// One of the above, as the driver's command "benchmark WHAT [ARGUMENT]..." names it.
 void measure(std::span<const std::string> words, std::ostream& output);
 

@@ -2,6 +2,7 @@
 
 #include "driver/player.h"
 #include "level/progress/progress_store.h"
+#include "platform/input/pads.h"
 
 namespace driver {
 namespace {
@@ -15,6 +16,14 @@ constexpr int kGesturesPerPicture = 15;
 constexpr int kLongestGesture = 90;  ///< Frames.
 
 constexpr std::string_view kTypedTexts[] = {"monkey", "@example.org", "\xff\xfe", "ภาษา 한국어", " \n\t#_"};
+
+/// The keys that steer and act in the 3D heroes' levels, besides those of the menus.
+constexpr Key kPlayKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down,  Key::W,     Key::A,
+                             Key::S,    Key::D,     Key::J,  Key::K,     Key::L,     Key::I,
+                             Key::E,    Key::R,     Key::Q,  Key::Space, Key::Enter, Key::LeftShift};
+
+/// Far from the fingers of scripts and of the driver's own stick and buttons.
+constexpr long kControlFinger = 9500;
 
 void checkBalances() {
     const std::pair<std::string_view, int> held[] = {
@@ -61,15 +70,13 @@ private:
 
     Gesture chooseGesture() {
         // The back key is rare, for it ends the game on the main menu.
-        const std::pair<Gesture, int> weights[] = {{&RandomPlayer::tapSomething, 44},
-                                                   {&RandomPlayer::tapAnywhere, 10},
-                                                   {&RandomPlayer::tapTwice, 10},
-                                                   {&RandomPlayer::useTwoFingers, 8},
-                                                   {&RandomPlayer::dragAnywhere, 12},
-                                                   {&RandomPlayer::hold, 8},
-                                                   {&RandomPlayer::lookAway, 3},
-                                                   {&RandomPlayer::type, 3},
-                                                   {&RandomPlayer::goBack, wantsOut_ ? 25 : 2}};
+        const std::pair<Gesture, int> weights[] = {
+            {&RandomPlayer::tapSomething, 44}, {&RandomPlayer::tapAnywhere, 10},
+            {&RandomPlayer::tapTwice, 10},     {&RandomPlayer::useTwoFingers, 8},
+            {&RandomPlayer::dragAnywhere, 12}, {&RandomPlayer::hold, 8},
+            {&RandomPlayer::lookAway, 3},      {&RandomPlayer::type, 3},
+            {&RandomPlayer::workControl, 10},  {&RandomPlayer::holdKeys, 6},
+            {&RandomPlayer::usePad, 4},        {&RandomPlayer::goBack, wantsOut_ ? 25 : 2}};
         std::vector<Gesture> lots;
         for (const auto& [gesture, weight] : weights) lots.insert(lots.end(), weight, gesture);
         return anyOf(lots);
@@ -112,6 +119,47 @@ private:
         }
         feedBoth(Touch::Phase::Ended);
         runFrames(1);
+    }
+
+    /// A finger on one of the on-screen stick and buttons, pushed about while it is down.
+    void workControl() {
+        std::vector<ScreenControl::Circle> shown;
+        for (const ScreenControl* control : controls().screenControls()) {
+            if (const std::optional<ScreenControl::Circle> circle = control->onScreen()) shown.push_back(*circle);
+        }
+        if (shown.empty()) return tapSomething();
+        const ScreenControl::Circle circle = anyOf(shown);
+        input().feedTouch(kControlFinger, Touch::Phase::Began, circle.centre);
+        for (int moves = upTo(kLongestGesture / 3); moves > 0; --moves) {
+            const Vec2 push(random_.nextFloat(-1.5f, 1.5f), random_.nextFloat(-1.5f, 1.5f));
+            input().feedTouch(kControlFinger, Touch::Phase::Moved, circle.centre + push * circle.radius);
+            runFrames(upTo(3));
+        }
+        input().feedTouch(kControlFinger, Touch::Phase::Ended, circle.centre);
+        runFrames(1);
+    }
+
+    /// A few of the play keys held together for a while.
+    void holdKeys() {
+        std::vector<Key> held;
+        for (int count = 1 + upTo(2); count > 0; --count) held.push_back(anyOf(kPlayKeys));
+        for (const Key key : held) input().feedKey(key, true);
+        runFrames(upTo(kLongestGesture));
+        for (const Key key : held) input().feedKey(key, false);
+        runFrames(1);
+    }
+
+    /// A pad plugged in, used, and now and then pulled out in the middle of whatever is going on.
+    void usePad() {
+        if (pad_ && oneIn(4)) return pad_.reset();
+        if (!pad_) pad_ = std::make_unique<VirtualPad>();
+        const auto button = static_cast<PadButton>(upTo(static_cast<int>(PadButton::Count) - 1));
+        const auto axis = static_cast<PadAxis>(upTo(static_cast<int>(PadAxis::Count) - 1));
+        pad_->tilt(axis, random_.nextFloat(-1, 1));
+        pad_->press(button, true);
+        runFrames(upTo(kLongestGesture / 2));
+        pad_->press(button, false);
+        pad_->tilt(axis, 0);
     }
 
     void lookAway() {
@@ -159,6 +207,7 @@ private:
     int pace_ = anyOf(kPaces);
     std::map<std::string, float> secondsByScene_;
     std::set<std::string> tapped_;
+    std::unique_ptr<VirtualPad> pad_;
 };
 
 }  // namespace

@@ -135,9 +135,18 @@ struct Command {
     void (*run)(const Call&);
 };
 
+/// A number, or one of the values that a damaged store may hold: "nan", "inf" and "-inf".
+float storedFloat(std::string_view word) {
+    constexpr std::pair<std::string_view, float> kOdd[] = {{"nan", std::numeric_limits<float>::quiet_NaN()},
+                                                           {"inf", std::numeric_limits<float>::infinity()},
+                                                           {"-inf", -std::numeric_limits<float>::infinity()}};
+    const auto* odd = std::ranges::find(kOdd, word, &std::pair<std::string_view, float>::first);
+    return odd != std::end(kOdd) ? odd->second : parseAs<float>(word);
+}
+
 constexpr Command kCommands[] = {
     {"set-int", 2, 2, [](const Call& call) { prefs().setInt(call.words[0], parseAs<int>(call.words[1])); }},
-    {"set-float", 2, 2, [](const Call& call) { prefs().setFloat(call.words[0], call.number(1)); }},
+    {"set-float", 2, 2, [](const Call& call) { prefs().setFloat(call.words[0], storedFloat(call.words[1])); }},
     {"set-text", 2, 2, [](const Call& call) { prefs().setText(call.words[0], call.words[1]); }},
     {"boot", 0, 1,
      [](const Call& call) {

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+#include <functional>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/assets.h"
@@ -41,6 +44,13 @@ Fog fog;
 Vec3 emission{0};
 int calls = 0;
 int triangles = 0;
+Pass pass = Pass::Draw;
+bool noting = false;              ///< From `beginFrame` to `endFrame` of a frame that has a fingerprint.
+std::uint64_t print = 0;          ///< The fingerprint of the frame so far.
+std::uint64_t textureWrites = 0;  ///< Made or written since the start: a texture's contents may have changed.
+
+/// What each call adds to the fingerprint first, so that different calls with the same bytes differ.
+enum class Call : std::uint8_t { Begin, ClearColor, ClearDepth, Depth, Vertices, Draw, End };
 
 GLuint compile(GLenum kind, std::string_view file) {
     const std::string path = fmt::format("shaders/{}", file);
@@ -180,27 +190,54 @@ Copy copyOut(const PixelBox& area) {
 
 }  // namespace
 
-void beginFrame(glm::ivec2 size) {
+bool detail::drawing() {
+    return pass != Pass::Rehearse;
+}
+
+void detail::note(std::span<const std::byte> bytes) {
+    if (!noting) return;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    print = (std::rotl(print, 7) ^ std::hash<std::string_view>{}(text)) * 0x100000001b3u;
+}
+
+void beginFrame(glm::ivec2 size, Pass how) {
+    pass = how;
+    noting = how != Pass::Draw;
+    print = 0;
+    detail::note(Call::Begin);
+    detail::note(size);
+    calls = 0;
+    triangles = 0;
+    if (!detail::drawing()) return;
     if (!ready) setUp();
     frameSize = size;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    calls = 0;
-    triangles = 0;
+}
+
+std::uint64_t fingerprint() {
+    return pass == Pass::Draw ? 0 : std::rotl(print, 7) ^ textureWrites;
 }
 
 void clearColor(Vec3 color) {
     setDepth(Depth::Ignore);
+    detail::note(Call::ClearColor);
+    detail::note(color);
+    if (!detail::drawing()) return;
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void clearDepth() {
     setDepth(Depth::Write);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    detail::note(Call::ClearDepth);
+    if (detail::drawing()) glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void setDepth(Depth depth) {
+    detail::note(Call::Depth);
+    detail::note(depth);
+    if (!detail::drawing()) return;
     setEnabled(GL_DEPTH_TEST, depth != Depth::Ignore);
     setEnabled(GL_CULL_FACE, depth == Depth::Write);
     glDepthMask(depth == Depth::Write);
@@ -219,11 +256,30 @@ void setEmission(Vec3 glow) {
 }
 
 void setVertices(std::span<const Vertex> vertices) {
+    detail::note(Call::Vertices);
+    detail::note(std::as_bytes(vertices));
+    if (!detail::drawing()) return;
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
 }
 
 void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
     if (indices.empty()) return;
+    ++calls;
+    triangles += static_cast<int>(indices.size() / 3);
+    if (noting) {
+        // What a program that reads no texture leaves bound says nothing of the picture.
+        GLint texture = 0;
+        if (program != Program::Solid && program != Program::ToonPlain) glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        detail::note(Call::Draw);
+        detail::note(program);
+        detail::note(blend);
+        detail::note(viewProjection);
+        detail::note(texture);
+        detail::note(fog);
+        detail::note(emission);
+        detail::note(std::as_bytes(indices));
+    }
+    if (!detail::drawing()) return;
     const ProgramSlot& slot = use(program);
     glUniformMatrix4fv(slot.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     if (slot.fogRange >= 0) {
@@ -237,11 +293,13 @@ void draw(Program program, bool blend, std::span<const std::uint32_t> indices) {
     setEnabled(GL_BLEND, blend);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++calls;
-    triangles += static_cast<int>(indices.size() / 3);
 }
 
 void endFrame(std::span<const Box2> meshAreas) {
+    detail::note(Call::End);
+    detail::note(std::as_bytes(meshAreas));
+    noting = false;  // What follows is made from the frame.
+    if (!detail::drawing()) return;
     if (meshAreas.empty()) return detail::gatherGlow();
     setDepth(Depth::Ignore);
     setViewProjection(Mat4(1));
@@ -283,6 +341,8 @@ void finish() {
 }
 
 void letGoOfPastFrames() {
+    pass = Pass::Draw;
+    noting = false;
     if (!ready) return;
     // The software rasteriser lets go of a frame's textures only when it reuses the frame's slot for another, and it
     // keeps several slots. Empty draws, each flushed on its own, cycle through them.
@@ -336,6 +396,7 @@ unsigned texelFormat() {
 }
 
 unsigned createTexture(int width, int height, const std::uint32_t* texels, bool repeat) {
+    ++textureWrites;
     const GLuint name = newTexture(repeat);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(texelFormat()), width, height, 0, texelFormat(), GL_UNSIGNED_BYTE,
                  texels);
@@ -343,10 +404,12 @@ unsigned createTexture(int width, int height, const std::uint32_t* texels, bool 
 }
 
 void writeRows(int first, int width, int count, const std::uint32_t* texels) {
+    ++textureWrites;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, texelFormat(), GL_UNSIGNED_BYTE, texels);
 }
 
 unsigned createCoverageTexture(int width, int height) {
+    ++textureWrites;
     // A quarter of the memory of the same texture in four channels.
     const GLuint name = newTexture(false);
     for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -363,6 +426,7 @@ unsigned createCoverageTexture(int width, int height) {
 }
 
 void writeCoverage(int x, int y, int width, int height, const std::uint8_t* coverage) {
+    ++textureWrites;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
 }

@@ -33,8 +33,16 @@ inline std::uint32_t packColor(Vec3 rgb, float alpha) {
 enum class Program { Solid, Plain, Tinted, Toon, SmoothEdges, ToonPlain };
 enum class Depth { Ignore, Test, Write };
 
+/// How the calls from `beginFrame` to `endFrame` are taken. `Record` draws them and sums them up in a fingerprint;
+/// `Rehearse` only sums them up, and leaves the device and the glow of the next frame as they were. Two frames of the
+/// same fingerprint look the same, so a frame that is rehearsed and found unchanged need not be drawn.
+enum class Pass { Draw, Record, Rehearse };
+
 /// Starts a frame in the window's buffer, of this many pixels. Its contents are undefined.
-void beginFrame(glm::ivec2 size);
+void beginFrame(glm::ivec2 size, Pass pass = Pass::Draw);
+
+/// Of the calls since `beginFrame`, with the state of every texture's contents; 0 after `Pass::Draw`.
+std::uint64_t fingerprint();
 
 void clearColor(Vec3 color);
 void clearDepth();

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/math/math.h"
 
 /// What the passes over the whole frame share with the rest of the device's code.
 namespace platform::gpu::detail {
+
+/// Whether the calls of this frame go to the device, rather than only into its fingerprint.
+bool drawing();
+
+/// Adds bytes to the frame's fingerprint, when it has one.
+void note(std::span<const std::byte> bytes);
+
+template <class T>
+requires std::is_trivially_copyable_v<T>
+void note(const T& value) {
+    note(std::as_bytes(std::span(&value, 1)));
+}
 
 /// Compiles and links two files of assets/shaders; throws an error that names the file.
 unsigned linkProgram(std::string_view vertexFile, std::string_view fragmentFile);

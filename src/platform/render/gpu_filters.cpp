@@ -93,9 +93,33 @@ Filter& beginPass(std::string_view fragmentFile, Vec2 pixelSize) {
     return filter;
 }
 
+/// A filter's shader and every property that it may read.
+void noteFilter(std::string_view shader, const Material& material) {
+    const auto noteText = [](std::string_view text) { detail::note(std::as_bytes(std::span(text))); };
+    noteText(shader);
+    for (const auto& [name, value] : material.floats()) {
+        noteText(name);
+        detail::note(value);
+    }
+    for (const auto& [name, color] : material.colors()) {
+        noteText(name);
+        detail::note(color);
+    }
+    for (const auto& [name, matrix] : material.matrices()) {
+        noteText(name);
+        detail::note(matrix);
+    }
+    for (const auto& [name, placed] : material.textures()) {
+        noteText(name);
+        detail::note(placed.image.texture());
+    }
+}
+
 }  // namespace
 
 void filterFrame(std::string_view shader, const Material& material) {
+    noteFilter(shader, material);
+    if (!detail::drawing()) return;
     copyFrame();
     Filter& filter = beginPass(fmt::format("{}.frag", shader), 1.0f / Vec2(detail::frameSize()));
     for (const auto& [name, value] : material.floats()) glUniform1f(filter.locate(name), value);
@@ -120,6 +144,10 @@ void filterFrame(std::string_view shader, const Material& material) {
 }
 
 void bloom(float threshold, float intensity) {
+    detail::note(threshold);
+    detail::note(intensity);
+    detail::note(glowFresh);
+    if (!detail::drawing()) return;
     glowThreshold = threshold;
     // A glow from before a pause in the bloom, or from a frame of another size, would show what is no longer there.
     if (!std::exchange(glowFresh, false) || glowSize != glm::max(detail::frameSize() / kBloomDivisor, 1)) return;

@@ -37,10 +37,10 @@ gpu::Fog fogOf(const View& view) {
 
 }  // namespace
 
-void Painter::paint(const Stage& stage) {
+void Painter::paint(const Stage& stage, gpu::Pass how) {
     stats_ = {};
     meshAreas_.clear();
-    gpu::beginFrame(screenSize());
+    gpu::beginFrame(screenSize(), how);
     std::vector<Camera*> cameras = Camera::all();
     const auto filled = std::find_if(cameras.rbegin(), cameras.rend(),
                                      [&](const Camera* camera) { return Occluder::filling(camera->view()); });

@@ -21,7 +21,7 @@ struct FrameStats {
 /// Turns what the cameras see into a frame: culls, sorts, and decides what has to be tested against the meshes.
 class Painter {
 public:
-    void paint(const Stage& stage);
+    void paint(const Stage& stage, gpu::Pass how = gpu::Pass::Draw);
     const FrameStats& stats() const { return stats_; }
 
 private:

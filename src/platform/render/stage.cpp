@@ -81,15 +81,22 @@ void Stage::sceneUnloaded() {
 
 void Stage::draw() {
     const auto start = std::chrono::steady_clock::now();
-    paint();
-    presentFrame();
+    const auto painted = [&](gpu::Pass pass) {
+        paint(pass);
+        return gpu::fingerprint();
+    };
+    const bool changed = keepsStillFrames ? stillFrames_.paint(painted) : (paint(), true);
+    if (changed) {
+        presentFrame();
+        ++presentedFrames_;
+    }
     drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Stage::paint() {
+void Stage::paint(gpu::Pass pass) {
     openWindow();
     if (std::exchange(freshScene_, false)) uploadTextures();
-    painter_.paint(*this);
+    painter_.paint(*this, pass);
 }
 
 // What is out of view when a scene begins would otherwise cause a hitch as it scrolls in. What is shown seldom, such

@@ -5,6 +5,7 @@
 
 #include "platform/core/service.h"
 #include "platform/render/painter.h"
+#include "platform/render/still_frames.h"
 
 namespace platform {
 
@@ -25,7 +26,17 @@ public:
     Color colorOf(const Renderer& renderer) const;
 
     /// Draws the game as it stands, opening the window if need be, but does not present the frame.
-    void paint();
+    void paint(gpu::Pass pass = gpu::Pass::Draw);
+
+    /// Whether a frame is drawn and presented only when it would look different from the one on screen, as the game
+    /// in its window does. Otherwise every frame that is drawn is presented.
+    bool keepsStillFrames = false;
+
+    /// The picture on screen is lost, as when the window is uncovered: the next frame is drawn whatever it shows.
+    void forgetPicture() { stillFrames_.forget(); }
+
+    /// Frames presented since the game began.
+    std::int64_t presentedFrames() const { return presentedFrames_; }
 
     /// Of the frame that was last drawn.
     const FrameStats& stats() const { return painter_.stats(); }
@@ -48,6 +59,8 @@ private:
     std::vector<Ref<Renderer>> watched_;
     std::vector<Ref<Effect>> effects_;
     Painter painter_;
+    StillFrames stillFrames_;
+    std::int64_t presentedFrames_ = 0;
     bool freshScene_ = true;
     double drawSeconds_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/game.h"
+#include "platform/render/stage.h"
 #include "platform/window/window.h"
 
 namespace platform {
@@ -20,9 +21,15 @@ constexpr int kMaxSkippedFrames = 3;
 }  // namespace
 
 void runMainLoop(Game& game) {
+    stage().keepsStillFrames = true;
+    runPacedFrames(game);
+    game.quit();
+}
+
+void runPacedFrames(Game& game, std::optional<std::int64_t> frames) {
     Clock::time_point due = Clock::now();
     int skipped = 0;
-    while (!game.quitRequested()) {
+    for (std::int64_t frame = 0; !game.quitRequested() && frame != frames; ++frame) {
         pumpWindowEvents();
         if (windowHidden()) {
             if (!game.quitRequested()) waitForWindowEvent();
@@ -37,7 +44,6 @@ void runMainLoop(Game& game) {
         game.step(drawn);
         std::this_thread::sleep_until(due);
     }
-    game.quit();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/input/controls.h"
 #include "platform/input/input.h"
 #include "platform/render/gpu.h"
+#include "platform/render/stage.h"
 
 namespace platform {
 namespace {
@@ -136,6 +137,8 @@ void handle(const SDL_Event& event) {
         case SDL_QUIT:
             return game().requestQuit();
         case SDL_WINDOWEVENT:
+            // Uncovered, resized or shown again, the window may have lost the picture that it held.
+            stage().forgetPicture();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game().setFocused(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game().setFocused(false);
             return;
@@ -199,7 +202,9 @@ void pumpWindowEvents() {
 }
 
 bool windowHidden() {
-    return window && (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    // A headless game's surface is never shown.
+    return window && !game().options().headless &&
+           (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 void waitForWindowEvent() {

@@ -14,7 +14,7 @@ void presentFrame();
 /// `Game`.
 void pumpWindowEvents();
 
-/// Minimised or hidden: there is no point in drawing.
+/// Minimised or hidden: there is no point in drawing. A headless game draws offscreen, and is never hidden.
 bool windowHidden();
 
 /// Sleeps until there is something for `pumpWindowEvents`.

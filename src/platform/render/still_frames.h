@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/render/gpu.h"
+
+namespace platform {
+
+/// Tells when a frame would show the same picture as the one on screen, so that a game at rest neither draws nor
+/// presents it. While the picture keeps changing, a frame is summed up in a fingerprint now and then, which costs a
+/// little of its drawing; once a few in a row look the same, each frame is only rehearsed, for a fraction of the cost
+/// of drawing it, and the first that differs is drawn at once.
+class StillFrames {
+public:
+    /// Paints the frame in a pass and gives the fingerprint of what it painted.
+    using Paint = std::function<std::uint64_t(gpu::Pass)>;
+
+    /// Frames drawn with the same fingerprint before the rest are only rehearsed. A glow is made from one frame and
+    /// added to the next, so a picture settles a frame or two after what it shows.
+    static constexpr int kSettlingFrames = 3;
+
+    /// The most frames drawn without a fingerprint in a row, while the picture keeps changing.
+    static constexpr int kLongestGap = 32;
+
+    /// Paints the frame unless it would look as the one on screen; returns whether there is a new frame to present.
+    bool paint(const Paint& paint);
+
+    /// The picture on screen is lost or out of date, as when the window is uncovered: the next frame is drawn.
+    void forget();
+
+private:
+    bool record(const Paint& paint);
+
+    std::optional<std::uint64_t> shown_;  ///< Of the frame on screen, if it was recorded.
+    int repeats_ = 0;                     ///< Recorded frames in a row that looked as the one before.
+    int unrecorded_ = 0;                  ///< Frames still to be drawn without a fingerprint.
+    int gap_ = 1;                         ///< How many go unrecorded after the next change; doubles up to the longest.
+};
+
+}  // namespace platform
