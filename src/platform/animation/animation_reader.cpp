@@ -60,7 +60,7 @@ public:
         // The root's attributes are settings, and also the parameters of a file that others include.
         for (const auto& [name, text] : document.attributes) scope.set(name, scope.substitute(text));
         const Markup root(document, scope);
-        if (const auto model = root.find("model")) model_ = &Model::named(*model);
+        if (const auto model = root.find("model")) model_ = Model::named(*model);
         if (const auto path = root.find("modelPath")) modelPrefix_ = *path + '/';
         set_.fade = optional(root, "fade", 0.0f);
 
@@ -273,7 +273,7 @@ private:
     }
 
     AnimationSet& set_;
-    const Model* model_ = nullptr;
+    std::shared_ptr<const Model> model_;
     std::string modelPrefix_;
 };
 
