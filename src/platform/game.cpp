@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/model.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_builder.h"
 #include "platform/scene/scheduler.h"
@@ -193,6 +194,8 @@ void Game::replaceScene(int index, std::string_view name, const std::function<vo
     scenes_->open(index, name, true);
     buildGuarded(build);
     runHook(&Service::sceneLoaded);
+    // Only now, so that what the old scene and the new one both show stays loaded.
+    Model::releaseUnused();
 }
 
 void Game::addScene(const Scenes::Entry& entry) {

@@ -146,11 +146,11 @@ TEST(MeshMenu, ASwitchChangesItsMeshAndNothingElse) {
     menu.open("mesh_menu");
     const Object& button = find("ButtonSound");
     driver::tap("ButtonSound");
-    EXPECT_EQ(button.get<MeshRenderer>().mesh, parseAs<const Mesh*>("menu_buttons/SoundOff"));
+    EXPECT_EQ(button.get<MeshRenderer>().mesh, static_cast<const Mesh*>(parseAs<MeshRef>("menu_buttons/SoundOff")));
     EXPECT_FALSE(button.get<ClipPlayer>().isPlaying());
     EXPECT_TRUE(PlaySounds::soundOn);
     driver::tap("ButtonSound");
-    EXPECT_EQ(button.get<MeshRenderer>().mesh, parseAs<const Mesh*>("menu_buttons/SoundOn"));
+    EXPECT_EQ(button.get<MeshRenderer>().mesh, static_cast<const Mesh*>(parseAs<MeshRef>("menu_buttons/SoundOn")));
     EXPECT_TRUE(button.get<ClipPlayer>().isPlaying());
 }
 

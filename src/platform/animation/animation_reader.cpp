@@ -60,7 +60,7 @@ public:
         // The root's attributes are settings, and also the parameters of a file that others include.
         for (const auto& [name, text] : document.attributes) scope.set(name, scope.substitute(text));
         const Markup root(document, scope);
-        if (const auto model = root.find("model")) model_ = &Model::named(*model);
+        if (const auto model = root.find("model")) model_ = Model::named(*model);
         if (const auto path = root.find("modelPath")) modelPrefix_ = *path + '/';
         set_.fade = optional(root, "fade", 0.0f);
 
@@ -200,11 +200,21 @@ private:
             clip.tracks.push_back(convert(source));
         }
         // What only other takes move returns to rest, or it would keep the pose of whichever played before.
-        for (const ModelClip& other : model_->clips) {
-            for (const ModelTrack& source : other.tracks) {
-                if (keyed.emplace(source.path, source.property).second) clip.tracks.push_back(convert(atRest(source)));
+        for (const ModelTrack* source : everyChannel()) {
+            if (!keyed.contains({source->path, source->property})) clip.tracks.push_back(convert(atRest(*source)));
+        }
+    }
+
+    /// The first track of the model's takes that keys each node's property, in the order of the takes.
+    const std::vector<const ModelTrack*>& everyChannel() {
+        if (!channels_.empty()) return channels_;
+        std::set<std::pair<std::string_view, ModelTrack::Property>> seen;
+        for (const ModelClip& clip : model_->clips) {
+            for (const ModelTrack& track : clip.tracks) {
+                if (seen.emplace(track.path, track.property).second) channels_.push_back(&track);
             }
         }
+        return channels_;
     }
 
     ModelTrack atRest(const ModelTrack& moving) const {
@@ -234,8 +244,9 @@ private:
     }
 
     int targetOf(const std::string& path) {
-        if (std::ranges::count(set_.paths, path) == 0) set_.paths.push_back(path);
-        return static_cast<int>(std::ranges::find(set_.paths, path) - set_.paths.begin());
+        const auto [known, isNew] = targets_.try_emplace(path, static_cast<int>(set_.paths.size()));
+        if (isNew) set_.paths.push_back(path);
+        return known->second;
     }
 
     void readParameter(const Markup& element) {
@@ -273,8 +284,10 @@ private:
     }
 
     AnimationSet& set_;
-    const Model* model_ = nullptr;
+    std::shared_ptr<const Model> model_;
     std::string modelPrefix_;
+    std::vector<const ModelTrack*> channels_;  ///< See `everyChannel`.
+    StringMap<int> targets_;                   ///< Of each of `set_.paths`.
 };
 
 }  // namespace

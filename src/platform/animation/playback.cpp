@@ -15,7 +15,7 @@ constexpr double kEndTolerance = 1e-4;
 
 }  // namespace
 
-/// Moves every live animator and clip player on, and keeps the files that they have read.
+/// Moves every live animator and clip player on, and keeps the files that they have read while a scene uses them.
 class AnimationService : public Service {
 public:
     void add(Playback& playback) {
@@ -29,6 +29,10 @@ public:
     }
 
 private:
+    void sceneLoaded() override {
+        std::erase_if(sets_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
+
     void animate() override {
         // A clip can wake further objects, which join the list and move in this frame too.
         for (size_t i = 0; i < playbacks_.size(); ++i) {

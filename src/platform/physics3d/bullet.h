@@ -71,10 +71,20 @@ struct LayerFilter : btOverlapFilterCallback {
     const Rules3D& rules;
 };
 
+/// Bullet sets aside room for 4096 contacts and as many pairs' algorithms, 4 MiB, where a course meets a few dozen at a
+/// time; past the pools it takes from the heap.
+inline btDefaultCollisionConstructionInfo smallerPools() {
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+}
+
 struct World3D::Bullet {
     explicit Bullet(const Rules3D& rules);
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{smallerPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

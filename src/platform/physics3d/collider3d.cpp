@@ -84,7 +84,7 @@ std::optional<Collider3D::Entry> BoxCollider::intersect(Vec3 origin, Vec3 direct
     return entry;
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale) const {
+std::shared_ptr<btCollisionShape> BoxCollider::makeShape(Vec3 scale) const {
     const Vec3 half = glm::max(glm::abs(size_ * scale) / 2.0f, kThinnest);
     auto shape = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
     shape->setMargin(std::min({kMargin, half.x, half.y, half.z}));
@@ -111,7 +111,7 @@ std::optional<Collider3D::Entry> SphereCollider::intersect(Vec3 origin, Vec3 dir
     return Entry{distance, normalized(away + direction * distance)};
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale) const {
+std::shared_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale) const {
     const Vec3 size = glm::abs(scale);
     return std::make_unique<btSphereShape>(std::max(radius_ * std::max({size.x, size.y, size.z}), kThinnest));
 }
@@ -180,7 +180,7 @@ std::optional<Collider3D::Entry> CapsuleCollider::intersect(Vec3 origin, Vec3 di
     return Entry{inside, normalized(point - nearestOnAxis(point))};
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(Vec3 scale) const {
+std::shared_ptr<btCollisionShape> CapsuleCollider::makeShape(Vec3 scale) const {
     const Vec3 size = glm::abs(scale);
     const float across = std::max(size[(direction_ + 1) % 3], size[(direction_ + 2) % 3]);
     const float radius = std::max(radius_ * across, kThinnest);

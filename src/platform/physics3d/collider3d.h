@@ -67,7 +67,7 @@ private:
     virtual std::optional<Entry> intersect(Vec3 origin, Vec3 direction) const = 0;
 
     /// The shape at that scale, around `center_`, which Bullet sees at the object's rotation.
-    virtual std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
+    virtual std::shared_ptr<btCollisionShape> makeShape(Vec3 scale) const = 0;
 
     void onCreate() override { watchPlacement(); }
     void onEnable() override { markStale(); }
@@ -82,7 +82,7 @@ private:
     bool moved_ = false;  ///< Queued for the next search for trigger contacts.
     int epoch_ = 0;       ///< Rises whenever the collider's contacts are broken off.
     Vec3 madeScale_{0};   ///< What `shape_` was made for.
-    std::unique_ptr<btCollisionShape> shape_;
+    std::shared_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> volume_;  ///< Its own, unless it is a solid part of a body.
     Body3D* body_ = nullptr;
     Mat4 frame_{1};  ///< From the shape's space to that of its body's object.
@@ -100,7 +100,7 @@ public:
 private:
     Bounds localBounds() const override { return Bounds::around(center_, glm::abs(size_)); }
     std::optional<Entry> intersect(Vec3 origin, Vec3 direction) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
     Vec3 size_{1};
 };
@@ -116,7 +116,7 @@ public:
 private:
     Bounds localBounds() const override { return Bounds::around(center_, Vec3(2 * radius_)); }
     std::optional<Entry> intersect(Vec3 origin, Vec3 direction) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
     float radius_ = 0.5f;
 };
@@ -134,7 +134,7 @@ public:
 private:
     Bounds localBounds() const override;
     std::optional<Entry> intersect(Vec3 origin, Vec3 direction) const override;
-    std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
+    std::shared_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
     float radius_ = 0.5f;
     float height_ = 2;

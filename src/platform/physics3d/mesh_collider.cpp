@@ -82,52 +82,71 @@ std::optional<std::string> windingFault(const std::vector<Vec3>& corners) {
     return {};
 }
 
+/// Triangles checked for walking on, and Bullet's shapes of them at the scales asked for so far.
+struct MeshCollider::Triangles {
+    std::vector<Vec3> corners;
+    Bounds bounds;
+    std::vector<std::pair<Vec3, std::shared_ptr<btCollisionShape>>> shapes;
+};
+
+namespace {
+
+/// An object that keeps changing its scale makes a shape for each; only the first few are kept for the others.
+constexpr std::size_t kMostKeptScales = 4;
+
+}  // namespace
+
+std::shared_ptr<MeshCollider::Triangles> MeshCollider::checked(std::vector<Vec3> corners, std::string_view name) {
+    if (corners.size() % 3 != 0)
+        fail("the mesh \"{}\" has {} corners, which is no whole number of triangles", name, corners.size());
+    if (const std::optional<std::string> fault = windingFault(corners))
+        fail("the mesh \"{}\" cannot be walked on: {}", name, *fault);
+    auto triangles = std::make_shared<MeshCollider::Triangles>();
+    triangles->corners = std::move(corners);
+    if (triangles->corners.empty()) return triangles;
+    Bounds& bounds = triangles->bounds;
+    bounds = {triangles->corners[0], triangles->corners[0]};
+    for (const Vec3 corner : triangles->corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    return triangles;
+}
+
 void MeshCollider::describe(Type<MeshCollider>& type) {
     Collider3D::describe(type);
     type.field("mesh", &MeshCollider::mesh_);
 }
 
-MeshCollider::MeshCollider() = default;
+MeshCollider::MeshCollider() : triangles_(std::make_shared<Triangles>()) {}
 MeshCollider::~MeshCollider() = default;
 
 void MeshCollider::onCreate() {
     watchPlacement();
     if (!mesh_) return;
-    std::vector<Vec3> corners;
-    for (const Mesh::Part& part : mesh_->parts) {
-        for (const std::uint32_t index : part.indices) {
-            corners.push_back(mesh_->vertices[part.firstVertex + index].position);
+    if (!mesh_->collision) {
+        std::vector<Vec3> corners;
+        for (const Mesh::Part& part : mesh_->parts) {
+            for (const std::uint32_t index : part.indices) {
+                corners.push_back(mesh_->vertices[part.firstVertex + index].position);
+            }
         }
+        mesh_->collision = checked(std::move(corners), object().path());
     }
-    take(std::move(corners), object().path());
+    triangles_ = std::static_pointer_cast<Triangles>(mesh_->collision);
 }
 
 void MeshCollider::setTriangles(std::vector<Vec3> corners, std::string_view name) {
-    take(std::move(corners), name);
+    triangles_ = checked(std::move(corners), name);
     reshape();
 }
 
-void MeshCollider::take(std::vector<Vec3> corners, std::string_view name) {
-    if (corners.size() % 3 != 0)
-        fail("the mesh \"{}\" has {} corners, which is no whole number of triangles", name, corners.size());
-    if (const std::optional<std::string> fault = windingFault(corners))
-        fail("the mesh \"{}\" cannot be walked on: {}", name, *fault);
-    name_ = name;
-    corners_ = std::move(corners);
-    bounds_ = {};
-    if (corners_.empty()) return;
-    bounds_ = {corners_[0], corners_[0]};
-    for (const Vec3 corner : corners_) bounds_ = {glm::min(bounds_.min, corner), glm::max(bounds_.max, corner)};
-}
-
 Bounds MeshCollider::localBounds() const {
-    return {bounds_.min + center_, bounds_.max + center_};
+    return {triangles_->bounds.min + center_, triangles_->bounds.max + center_};
 }
 
 void MeshCollider::meet(size_t first, Vec3 origin, Vec3 direction, std::optional<Entry>& nearest) const {
-    const Vec3 a = corners_[first] + center_;
-    const Vec3 ab = corners_[first + 1] - corners_[first];
-    const Vec3 ac = corners_[first + 2] - corners_[first];
+    const std::vector<Vec3>& corners = triangles_->corners;
+    const Vec3 a = corners[first] + center_;
+    const Vec3 ab = corners[first + 1] - corners[first];
+    const Vec3 ac = corners[first + 2] - corners[first];
     const Vec3 across = glm::cross(direction, ac);
     const float determinant = glm::dot(ab, across);
     if (std::abs(determinant) < 1e-12f) return;
@@ -145,14 +164,16 @@ std::optional<Collider3D::Entry> MeshCollider::intersect(Vec3 origin, Vec3 direc
     std::optional<Entry> nearest;
     const auto* shape = dynamic_cast<const btBvhTriangleMeshShape*>(madeShape());
     if (!shape || glm::length(direction) == 0) {
-        for (size_t first = 0; first + 2 < corners_.size(); first += 3) meet(first, origin, direction, nearest);
+        for (size_t first = 0; first + 2 < triangles_->corners.size(); first += 3)
+            meet(first, origin, direction, nearest);
         return nearest;
     }
 
     // The shape's tree hands over only the triangles whose boxes the line passes through, each tested exactly as
     // above. The line is cut where it has left the mesh's bounds for good.
-    const Vec3 middle = (bounds_.min + bounds_.max) * 0.5f + center_;
-    const float reach = glm::length(origin - middle) + glm::length(bounds_.max - bounds_.min) * 0.5f;
+    const Bounds& bounds = triangles_->bounds;
+    const Vec3 middle = (bounds.min + bounds.max) * 0.5f + center_;
+    const float reach = glm::length(origin - middle) + glm::length(bounds.max - bounds.min) * 0.5f;
     const float length = reach / glm::length(direction) * 1.01f + 1;
     const Vec3 scale = madeScale();
     const auto toShape = [&](Vec3 point) { return toBullet((point - center_) * scale); };
@@ -168,18 +189,24 @@ std::optional<Collider3D::Entry> MeshCollider::intersect(Vec3 origin, Vec3 direc
     return nearest;
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::makeShape(Vec3 scale) const {
-    if (corners_.empty()) return std::make_unique<btEmptyShape>();
+std::shared_ptr<btCollisionShape> MeshCollider::makeShape(Vec3 scale) const {
+    Triangles& triangles = *triangles_;
+    if (triangles.corners.empty()) return std::make_shared<btEmptyShape>();
+    for (const auto& [madeFor, shape] : triangles.shapes) {
+        if (madeFor == scale) return shape;
+    }
     std::vector<float> corners;
-    corners.reserve(corners_.size() * 3);
-    for (size_t first = 0; first < corners_.size(); first += 3) {
+    corners.reserve(triangles.corners.size() * 3);
+    for (size_t first = 0; first < triangles.corners.size(); first += 3) {
         // Bullet's triangles face where the corners turn anticlockwise in a right-handed world.
         for (const size_t i : {first, first + 2, first + 1}) {
-            const Vec3 corner = corners_[i] * scale;
+            const Vec3 corner = triangles.corners[i] * scale;
             corners.insert(corners.end(), {corner.x, corner.y, corner.z});
         }
     }
-    return std::make_unique<TriangleShape>(std::move(corners));
+    auto shape = std::make_shared<TriangleShape>(std::move(corners));
+    if (triangles.shapes.size() < kMostKeptScales) triangles.shapes.emplace_back(scale, shape);
+    return shape;
 }
 
 }  // namespace platform

@@ -88,7 +88,8 @@ void Mesh::gatherClusters() {
 }
 
 void Mesh::finish() {
-    ++revision;
+    static unsigned lastRevision = 0;
+    revision = ++lastRevision;
     findOutwardDirections(*this);
     seeThrough = std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.alpha < 1; });
     measureJoints(*this);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace platform {
 
 class Texture;
 
-/// Triangles of a model, which owns them for the rest of the run.
+class MeshRef;
+
+/// Triangles of a model, which owns them, or of a behaviour that fills them.
 struct Mesh {
     struct Vertex {
         Vec3 position{0};
@@ -53,8 +56,13 @@ struct Mesh {
     std::vector<Joint> joints;
     float modelHeight = 1;  ///< Of the whole model at rest, in this mesh's units. The outline's width follows it.
     bool seeThrough =
-        false;              ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
-    unsigned revision = 0;  ///< Counts the calls of `finish`, so that what was worked out from the mesh can tell.
+        false;  ///< Some vertex has an alpha below one: drawn blended, after the solid meshes, unoutlined.
+    /// Changes with each call of `finish`, and no two meshes share one, so that what was worked out from a mesh can
+    /// tell whether it still holds.
+    unsigned revision = 0;
+    /// What the 3D physics worked out from the triangles for the colliders that use them, built once for all of
+    /// them and kept as long as the mesh.
+    mutable std::shared_ptr<void> collision;
 
     /// Works out `outward` and the joints' boxes, once the vertices and joints are in. Throws if a vertex names a
     /// missing joint.
@@ -64,10 +72,27 @@ struct Mesh {
     /// mesh that neither bends nor is seen through, such as a course or a ring of scenery.
     void gatherClusters();
 
-    /// The mesh of a node, as "model/node"; throws if there is none.
-    static const Mesh& named(std::string_view path);
+    /// The mesh of a node, as "model/node", which keeps its model loaded; throws if there is none.
+    static MeshRef named(std::string_view path);
 };
 
-void parseValue(std::string_view text, const Mesh*& mesh);
+/// A mesh, and a share in the model that owns it: a model stays loaded while a reference points into it. One made
+/// from a plain pointer shares nothing, for a mesh that its maker keeps alive, such as a `ProceduralMesh`'s.
+class MeshRef {
+public:
+    MeshRef() = default;
+    MeshRef(std::nullptr_t) {}
+    MeshRef(const Mesh* mesh) : mesh_(std::shared_ptr<const Mesh>(), mesh) {}
+    explicit MeshRef(std::shared_ptr<const Mesh> mesh) : mesh_(std::move(mesh)) {}
+
+    operator const Mesh*() const { return mesh_.get(); }
+    const Mesh* operator->() const { return mesh_.get(); }
+    const Mesh& operator*() const { return *mesh_; }
+
+private:
+    std::shared_ptr<const Mesh> mesh_;
+};
+
+void parseValue(std::string_view text, MeshRef& mesh);
 
 }  // namespace platform

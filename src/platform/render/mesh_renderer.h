@@ -34,7 +34,7 @@ public:
     /// What it draws with: its own material, else the shared one, else null.
     const Material* drawnMaterial() const { return own_ ? own_.get() : sharedMaterial_; }
 
-    const Mesh* mesh = nullptr;
+    MeshRef mesh;                    ///< Keeps its model loaded.
     std::vector<Ref<Object>> bones;  ///< For a skinned mesh, one for each joint.
     float outline = 1;               ///< A factor on the outline's width.
     bool lit = true;

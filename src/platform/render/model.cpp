@@ -6,11 +6,33 @@
 
 namespace platform {
 
-const Model& Model::named(std::string_view name) {
-    static std::map<std::string, Model, std::less<>> models;
+namespace {
+
+/// Never destroyed: a model's textures may not outlive the graphics device, which is gone by the time statics are.
+std::map<std::string, std::shared_ptr<const Model>, std::less<>>& loadedModels() {
+    static auto* models = new std::map<std::string, std::shared_ptr<const Model>, std::less<>>;
+    return *models;
+}
+
+}  // namespace
+
+std::shared_ptr<const Model> Model::named(std::string_view name) {
+    auto& models = loadedModels();
     if (const auto known = models.find(name); known != models.end()) return known->second;
     const std::string file = fmt::format("models/{}.glb", name);
-    return models.emplace(name, parse(readAsset(file), file)).first->second;
+    return models.emplace(name, std::make_shared<const Model>(parse(readAsset(file), file))).first->second;
+}
+
+void Model::releaseUnused() {
+    std::erase_if(loadedModels(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::size_t Model::loadedCount() {
+    return loadedModels().size();
+}
+
+MeshRef Model::share(const std::shared_ptr<const Model>& model, const Mesh* mesh) {
+    return MeshRef(std::shared_ptr<const Mesh>(model, mesh));
 }
 
 const ModelClip* Model::findClip(std::string_view name) const {
@@ -18,20 +40,22 @@ const ModelClip* Model::findClip(std::string_view name) const {
     return clip == clips.end() ? nullptr : &*clip;
 }
 
-const Mesh& Mesh::named(std::string_view path) {
+MeshRef Mesh::named(std::string_view path) {
     const std::size_t slash = path.rfind('/');
-    for (const ModelNode& node : Model::named(path.substr(0, slash)).nodes) {
-        if (node.mesh && node.name == path.substr(slash + 1)) return *node.mesh;
+    const std::shared_ptr<const Model> model = Model::named(path.substr(0, slash));
+    for (const ModelNode& node : model->nodes) {
+        if (node.mesh && node.name == path.substr(slash + 1)) return Model::share(model, node.mesh);
     }
     fail("there is no mesh \"{}\"", path);
 }
 
-void parseValue(std::string_view text, const Mesh*& mesh) {
-    mesh = text.empty() ? nullptr : &Mesh::named(text);
+void parseValue(std::string_view text, MeshRef& mesh) {
+    mesh = text.empty() ? MeshRef() : Mesh::named(text);
 }
 
 void addModel(Object& root, std::string_view name) {
-    const Model& model = Model::named(name);
+    const std::shared_ptr<const Model> shared = Model::named(name);
+    const Model& model = *shared;
     std::vector<Object*> objects;
     for (const ModelNode& node : model.nodes) {
         Object& object = createObject(node.name, node.parent < 0 ? &root : objects[node.parent]);
@@ -46,7 +70,7 @@ void addModel(Object& root, std::string_view name) {
         const ModelNode& node = model.nodes[index];
         if (!node.mesh) continue;
         MeshRenderer& renderer = objects[index]->add<MeshRenderer>();
-        renderer.mesh = node.mesh;
+        renderer.mesh = Model::share(shared, node.mesh);
         renderer.outline = node.outline;
         renderer.lit = node.lit;
         for (const int bone : node.bones) renderer.bones.emplace_back(objects[bone]);

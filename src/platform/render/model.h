@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,14 +52,25 @@ struct Model {
     std::deque<Mesh> meshes;
     std::deque<Texture> textures;
 
-    /// assets/models/NAME.glb, read once and kept. Throws an error that names the file if it is missing or malformed.
-    static const Model& named(std::string_view name);
+    /// assets/models/NAME.glb, read on first use and kept while anything holds a share in it or in one of its
+    /// meshes. Throws an error that names the file if it is missing or malformed.
+    static std::shared_ptr<const Model> named(std::string_view name);
+
+    /// Lets go of every model that nothing holds any longer, such as those of a scene that was left. The game does
+    /// this once a new scene has been built, so that what both scenes show is read once.
+    static void releaseUnused();
+
+    /// How many models are loaded, for the tests.
+    static std::size_t loadedCount();
 
     /// Reads the bytes of a .glb file; `file` is for the error.
     static Model parse(std::string_view bytes, std::string_view file);
 
     /// Null if there is no such clip.
     const ModelClip* findClip(std::string_view name) const;
+
+    /// A mesh of this model that keeps it loaded.
+    static MeshRef share(const std::shared_ptr<const Model>& model, const Mesh* mesh);
 };
 
 /// Creates the model's nodes as descendants of `root`, with a `MeshRenderer` for each mesh.

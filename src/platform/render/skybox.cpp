@@ -67,10 +67,12 @@ void Skybox::buildDome() const {
 
 void Skybox::build() const {
     pieces_.clear();
+    sky_.reset();
     builtFrom_ = source();
     built_ = true;
     if (model.empty()) return buildDome();
-    const Model& sky = Model::named(model);
+    sky_ = Model::named(model);
+    const Model& sky = *sky_;
     std::vector<Mat4> placed;
     std::vector<bool> chosen;
     float reach = 1e-6f;

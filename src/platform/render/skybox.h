@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace platform {
 
 class Camera;
+struct Model;
 
 /// A sky drawn behind everything, centred on the camera so that it never comes nearer. On a camera it is that
 /// camera's; elsewhere it is the scene's, drawn by every camera that clears to its background.
@@ -46,6 +48,7 @@ private:
     std::string source() const { return model + '/' + node; }  ///< What the pieces are built from.
 
     mutable std::vector<Piece> pieces_;
+    mutable std::shared_ptr<const Model> sky_;  ///< Whose textures the pieces show.
     mutable std::string builtFrom_;
     mutable bool built_ = false;
 };

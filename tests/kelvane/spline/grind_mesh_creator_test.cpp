@@ -90,8 +90,8 @@ TEST(GrindMeshCreator, BendsEachPieceOfTheModelByItsOwnBonesWithItsTopOnTheTrack
             rail = rail ? Bounds{glm::min(rail->min, box.min), glm::max(rail->max, box.max)} : box;
         });
     }
-    const size_t piece = Mesh::named("grind_rail/Rail").vertices.size();
-    const size_t cap = Mesh::named("grind_rail/Cap").vertices.size();
+    const size_t piece = Mesh::named("grind_rail/Rail")->vertices.size();
+    const size_t cap = Mesh::named("grind_rail/Cap")->vertices.size();
     EXPECT_EQ(vertices, 4 * piece + 2 * cap);
     ASSERT_TRUE(rail);
     EXPECT_NEAR(rail->max.y, 1, 0.01f);

@@ -18,7 +18,8 @@ const ModelNode& node(const Model& model, std::string_view name) {
 
 TEST(HeroModel, CarriesTheNodesThatItsEffectsSwitchAndAnchorTo) {
     PictureGame game;
-    const Model& hero = Model::named("nuri");
+    const std::shared_ptr<const Model> nuri = Model::named("nuri");
+    const Model& hero = *nuri;
     const std::map<std::string_view, bool> shownByTheGame = {
         {"playerMesh", false}, {"superMesh", true}, {"spinBall", true},   {"dashBall", true},
         {"snowBoard", true},   {"boost", true},     {"gemAnimator", true}};
@@ -37,7 +38,8 @@ TEST(HeroModel, CarriesTheNodesThatItsEffectsSwitchAndAnchorTo) {
 
 TEST(HeroModel, EveryClipKeysTheSameChannelsWithSoundRotations) {
     PictureGame game;
-    const Model& hero = Model::named("nuri");
+    const std::shared_ptr<const Model> nuri = Model::named("nuri");
+    const Model& hero = *nuri;
     ASSERT_GT(hero.clips.size(), 80u);
     EXPECT_EQ(hero.clips.front().name, "idle");
     const auto channels = [](const ModelClip& clip) {

@@ -42,7 +42,7 @@ TEST(Model, ArrivesMirroredIntoOurSpaceAndShowsItsFrontOnly) {
     root.setLocalRotation(kNoRotation);
     EXPECT_EQ(game.colorsAt("3 1"), "?") << "from behind, only the outline's shell shows";
 
-    const ModelClip& clip = *Model::named("flag").findClip("slide");
+    const ModelClip& clip = *Model::named("flag")->findClip("slide");
     EXPECT_EQ(clip.length, 2);
     EXPECT_EQ(clip.tracks.at(0).path, "Arm/Flag");
     EXPECT_EQ(clip.tracks.at(0).values.at(1), glm::vec4(-3, 0, 0, 0));
@@ -70,6 +70,56 @@ TEST(Model, AMalformedFileIsAnErrorThatNamesIt) {
         EXPECT_THAT([&] { Model::parse(file, "broken.glb"); },
                     testing::ThrowsMessage<Error>(testing::StartsWith("broken.glb: ")))
             << "file " << &file - files;
+    }
+}
+
+TEST(Model, IsLetGoOfWhenNoSceneShowsItAndReadAgainWhenOneDoes) {
+    PictureGame game;
+    game.addAsset("models/flag.glb", triangleFile());
+    const std::string_view flag = R"(<object name="Root" model="flag" rotation="0 180 0"/>)";
+    game.show(flag);
+    const std::weak_ptr<const Model> first = Model::named("flag");
+    game.show(R"(<object name="Root" model="flag" rotation="0 180 0"/><object name="Another" model="flag"/>)");
+    EXPECT_EQ(Model::named("flag"), first.lock()) << "the next scene shows it too, so it stays";
+    game.show("");
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(Model::loadedCount(), 0u);
+
+    game.show(flag);
+    EXPECT_EQ(game.colorsAt("3 1, -3 1"), "R.");
+}
+
+TEST(Model, StaysWhileAnObjectThatOutlivesItsSceneShowsIt) {
+    PictureGame game;
+    game.addAsset("models/flag.glb", triangleFile());
+    game.show(R"(<object name="Root" model="flag" rotation="0 180 0"/>)");
+    find("Root").persist();
+    const std::weak_ptr<const Model> flag = Model::named("flag");
+    game.show("");
+    ASSERT_FALSE(flag.expired());
+    EXPECT_EQ(game.colorsAt("3 1, -3 1"), "R.");
+
+    find("Root").destroy();
+    game.show("");
+    EXPECT_TRUE(flag.expired());
+}
+
+TEST(Model, ItsMeshCollidersAreMetWhereverAndAtWhateverScaleEachStands) {
+    TestGame game;
+    // The flag's triangle stands upright, its corners at (0, 0), (-3, 0) and (0, 3) of its node.
+    game.addAsset("models/flag.glb", triangleFile());
+    game.load(R"(<object name="Near"><MeshCollider mesh="flag/Flag"/></object>
+                 <object name="Far" position="10 0 0"><MeshCollider mesh="flag/Flag"/></object>
+                 <object name="Large" position="20 0 4" scale="2 2 2"><MeshCollider mesh="flag/Flag"/></object>)");
+    game.frames();
+    const struct {
+        Vec3 from;
+        std::string_view hits;
+    } rays[] = {{{-1, 1, -5}, "Near"}, {{9, 1, -5}, "Far"}, {{16, 1, -5}, "Large"},
+                {{6, 1, -5}, ""},      {{-4, 1, -5}, ""},   {{18.5f, 3, -5}, "Large"}};
+    for (const auto& ray : rays) {
+        const std::optional<Hit3D> hit = raycast({ray.from, {0, 0, 1}});
+        EXPECT_EQ(hit ? hit->object().name() : "", ray.hits) << ray.from.x << " " << ray.from.y;
     }
 }
 

@@ -20,7 +20,7 @@ private:
     void flip(bool& on, Switch which, const Object& button) const;
     Routine WaitForAnimation(Ref<ClipPlayer> animation, bool loadAnotherScene, int indexOfSceneToLoad);
 
-    std::vector<const Mesh*> arrayOfButtonMeshes;
+    std::vector<MeshRef> arrayOfButtonMeshes;
 };
 
 }  // namespace menus
