@@ -22,6 +22,9 @@ PLATFORM_DEPTH = 2.5
 WALL_SIZE = (12, 1.6, 1.0)  # Length, height and thickness.
 WALL_BLOCKS = 3
 POST_HEIGHT = 3.2
+# Round things that are small on screen: a post is some 30 pixels wide at its nearest, a wall's block a little more.
+POST_SIDES = 7
+WALL_SIDES = 8
 
 
 @dataclass
@@ -77,18 +80,19 @@ def wall(island: Island, length: float = WALL_SIZE[0]) -> Mesh:
     """A low rounded wall standing on the origin, along x from 0 to `length`."""
     _, height, thickness = WALL_SIZE
     block = length / WALL_BLOCKS
-    body = join(box(((i + 0.5) * block, height / 2, 0), (block / 2 - 0.08, height / 2, thickness / 2), island.wall)
-                for i in range(WALL_BLOCKS))
-    cap = box((length / 2, height, 0), (length / 2, 0.2, thickness / 2 + 0.12), island.rim)
+    body = join(box(((i + 0.5) * block, height / 2, 0), (block / 2 - 0.08, height / 2, thickness / 2), island.wall,
+                    WALL_SIDES) for i in range(WALL_BLOCKS))
+    cap = box((length / 2, height, 0), (length / 2, 0.2, thickness / 2 + 0.12), island.rim, WALL_SIDES)
     return body + cap
 
 
 def post(island: Island) -> Mesh:
-    """A striped post with a ball on top, standing on the origin."""
+    """A striped post with a ball on top, standing on the origin. The stem is open at its foot, on the road, and at
+    its neck, inside the ball."""
     neck = POST_HEIGHT - 0.3
-    stem = lathe([(0, 0), (0.45, 0), (0.4, 0.8), (0.36, 1.6), (0.34, 2.4), (0.3, neck), (0, neck)],
-                 bands("#ffffff", island.accent, "#ffffff", island.accent, "#ffffff", island.accent), sides=8)
-    return stem + ball((0, POST_HEIGHT, 0), 0.55, island.accent, 8)
+    stem = lathe([(0.45, 0), (0.4, 0.8), (0.36, 1.6), (0.34, 2.4), (0.3, neck)],
+                 bands(island.accent, "#ffffff", island.accent, "#ffffff"), sides=POST_SIDES)
+    return stem + ball((0, POST_HEIGHT, 0), 0.55, island.accent, POST_SIDES)
 
 
 def build(island: Island) -> Model:

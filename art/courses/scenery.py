@@ -37,39 +37,39 @@ def palm(island: Island, random: Random, paint) -> Mesh:
     lean = random.uniform(-0.25, 0.25)
     trunk = tube([(0, 0, 0, 0.09), (lean * 0.4, 0.5, 0, 0.07), (lean, 1.0, 0, 0.05)], paint("#c98a4b"), 4, 1)
     top = Vector((lean, 1.0, 0))
-    fronds = join(ball(top + Vector((cos(a) * 0.28, -0.05, sin(a) * 0.28)), (0.34, 0.06, 0.12), paint(island.leaves), 5,
+    fronds = join(ball(top + Vector((cos(a) * 0.28, -0.05, sin(a) * 0.28)), (0.34, 0.06, 0.12), paint(island.leaves), 4,
                        (0, -a * 180 / pi, -20)) for a in (2 * pi * i / 5 for i in range(5)))
     return trunk + fronds
 
 
 def tree(island: Island, random: Random, paint) -> Mesh:
-    trunk = tube([(0, 0, 0, 0.08), (0, 0.55, 0, 0.06)], paint("#8a5429"), 5, 1)
-    crown = join(ball((x, y, z), r, paint(island.leaves), 7) for x, y, z, r in
+    trunk = tube([(0, 0, 0, 0.08), (0, 0.55, 0, 0.06)], paint("#8a5429"), 4, 1)
+    crown = join(ball((x, y, z), r, paint(island.leaves), 6) for x, y, z, r in
                  ((0, 0.7, 0, 0.3), (0.2, 0.55, 0.05, 0.22), (-0.2, 0.58, -0.05, 0.22)))
     return trunk + crown
 
 
 def acacia(island: Island, random: Random, paint) -> Mesh:
-    trunk = tube([(0, 0, 0, 0.06), (0.1, 0.5, 0, 0.05), (0.15, 0.7, 0, 0.04)], paint("#7a4b2c"), 5, 1)
-    return trunk + ball((0.15, 0.75, 0), (0.55, 0.12, 0.45), paint(island.leaves), 8)
+    trunk = tube([(0, 0, 0, 0.06), (0.1, 0.5, 0, 0.05), (0.15, 0.7, 0, 0.04)], paint("#7a4b2c"), 4, 1)
+    return trunk + ball((0.15, 0.75, 0), (0.55, 0.12, 0.45), paint(island.leaves), 7)
 
 
 def banana(island: Island, random: Random, paint) -> Mesh:
-    stem = tube([(0, 0, 0, 0.1), (0, 0.45, 0, 0.08)], paint("#a9b548"), 5, 1)
-    leaves = join(ball((cos(a) * 0.3, 0.55, sin(a) * 0.3), (0.36, 0.07, 0.14), paint(island.leaves), 6,
+    stem = tube([(0, 0, 0, 0.1), (0, 0.45, 0, 0.08)], paint("#a9b548"), 4, 1)
+    leaves = join(ball((cos(a) * 0.3, 0.55, sin(a) * 0.3), (0.36, 0.07, 0.14), paint(island.leaves), 4,
                        (0, -a * 180 / pi, -30)) for a in (2 * pi * i / 4 + 0.4 for i in range(4)))
-    return stem + leaves + ball((0.1, 0.42, 0.1), 0.09, paint("#ffd43b"), 6)
+    return stem + leaves + ball((0.1, 0.42, 0.1), 0.09, paint("#ffd43b"), 5)
 
 
 def hill(island: Island, random: Random, paint) -> Mesh:
     width = random.uniform(1.2, 1.8)
     return lathe([(0, 0), (width, 0), (width * 0.85, 0.3), (width * 0.5, 0.6), (0, 0.7)],
-                 bands(paint(island.land[0]), paint(island.grass)), 9).placed(scale=(1, 1, random.uniform(0.7, 1)))
+                 bands(paint(island.land[0]), paint(island.grass)), 7).placed(scale=(1, 1, random.uniform(0.7, 1)))
 
 
 def mesa(island: Island, random: Random, paint) -> Mesh:
     return lathe([(0, 0), (1.3, 0), (1.05, 0.3), (0.95, 0.55), (0.9, 0.7), (0.5, 0.74), (0, 0.74)],
-                 bands(paint(island.earth), paint(island.under), paint(island.earth), paint(island.rim)), 8)
+                 bands(paint(island.earth), paint(island.under), paint(island.earth), paint(island.rim)), 7)
 
 
 def ruin(island: Island, random: Random, paint) -> Mesh:
@@ -81,13 +81,13 @@ def ruin(island: Island, random: Random, paint) -> Mesh:
 def column(island: Island, random: Random, paint) -> Mesh:
     height = random.choice((0.6, 0.9, 1.1))
     outline = [(0, 0), (0.22, 0), (0.2, 0.08), (0.14, 0.12), (0.14, height), (0.2, height + 0.05), (0, height + 0.1)]
-    return lathe(outline, bands(paint(island.rim), paint(island.rim), paint(island.wall)), 7)
+    return lathe(outline, bands(paint(island.rim), paint(island.rim), paint(island.wall)), 6)
 
 
 def volcano(island: Island, random: Random, paint) -> Mesh:
     cone = lathe([(0, 0), (1.6, 0), (1.0, 0.45), (0.45, 0.95), (0.3, 1.0), (0.22, 0.92), (0, 0.9)],
-                 bands(*map(paint, (island.under, island.earth, island.earth, island.sea, "#ffd84a"))), 9)
-    smoke = join(ball((0.1 * i, 1.15 + 0.22 * i, 0), 0.18 + 0.06 * i, paint("#8a7a88"), 6) for i in range(3))
+                 bands(*map(paint, (island.under, island.earth, island.earth, island.sea, "#ffd84a"))), 8)
+    smoke = join(ball((0.1 * i, 1.15 + 0.22 * i, 0), 0.18 + 0.06 * i, paint("#8a7a88"), 5) for i in range(3))
     return cone + smoke
 
 
@@ -98,13 +98,13 @@ def crag(island: Island, random: Random, paint) -> Mesh:
 
 def peak(island: Island, random: Random, paint) -> Mesh:
     return lathe([(0, 0), (1.3, 0), (0.9, 0.4), (0.5, 0.8), (0.3, 1.05), (0.12, 1.2), (0, 1.24)],
-                 bands(paint(island.earth), paint(island.rim), paint("#ffffff")), 8)
+                 bands(paint(island.earth), paint(island.rim), paint("#ffffff")), 7)
 
 
 def pine(island: Island, random: Random, paint) -> Mesh:
     tiers = join(lathe([(0, 0), (0.32 - 0.07 * i, 0), (0, 0.35)], paint(island.leaves), 7)
                  .placed((0, 0.15 + 0.22 * i, 0)) for i in range(3))
-    return tube([(0, 0, 0, 0.05), (0, 0.2, 0, 0.05)], paint("#8a5429"), 5, 1) + tiers
+    return tube([(0, 0, 0, 0.05), (0, 0.2, 0, 0.05)], paint("#8a5429"), 4, 1) + tiers
 
 
 KINDS = {function.__name__: function for function in
@@ -126,8 +126,9 @@ def cluster(island: Island, ring: Ring, random: Random) -> Mesh:
     def paint(colour: str) -> str:
         return hex_of(mix(rgb(colour), rgb(island.haze), ring.haze))
 
-    base = lathe([(0, -1), (1.25, -1), (1.2, -0.05), (1.05, 0.05), (0.6, 0.15), (0, 0.18)],
-                 bands(paint(island.earth), paint(island.rim), paint(island.grass)), 8)
+    # Open below the water, where nothing sees it.
+    base = lathe([(1.23, -0.5), (1.2, -0.05), (1.05, 0.05), (0.6, 0.15), (0, 0.18)],
+                 bands(paint(island.rim), paint(island.grass)), 8)
     things = [base]
     kinds = list(island.scenery)
     for i in range(random.randint(2, 3)):

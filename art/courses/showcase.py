@@ -3,6 +3,7 @@ from mathutils import Matrix, Vector
 
 import pieces
 from checks import check
+from course import DRAWN_POINTS
 from islands import FIRST, Island
 from kit import COLLISION_POINTS, Piece, lit, mirrored, part, platform, post, wall
 from road import HALF_WIDTH, Frame, sweep
@@ -52,9 +53,9 @@ def build(island: Island = FIRST) -> Model:
     end = road[-1]
     finish_frames = [frame.moved(Matrix.Translation(end.at + Vector((PIT, 0, 0))), end.distance + PIT)
                      for frame in pieces.straight(FINISH)]
-    nodes = [Piece(name, sweep(frames, island, name == placed[0][0], name == placed[-1][0]))
+    nodes = [Piece(name, sweep(frames, island, name == placed[0][0], name == placed[-1][0], DRAWN_POINTS))
              for name, frames in placed]
-    nodes.append(Piece("Finish", sweep(finish_frames, island, True, True)))
+    nodes.append(Piece("Finish", sweep(finish_frames, island, True, True, DRAWN_POINTS)))
 
     gates = dict(placed)["Gates"]
     posts = [post(island).placed(frame.at + frame.side * side * (HALF_WIDTH - EDGE_INSET))

@@ -67,8 +67,7 @@ def plate(centre: Vector, normal: Vector, down: Vector, size: float) -> Mesh:
     tip = (down - out * down.dot(out)).normalized()
     basis = Matrix(((-tip).cross(out), -tip, out)).transposed().to_4x4()
     basis.translation = centre + out * size * 0.18
-    leaf = ball((0, 0, 0), (size, size * 1.15, size * 0.34), bands(DARK_AMBER, AMBER), 6)
-    return leaf.warped(lambda p: (p.x, p.y, p.z + 0.35 * max(0.0, -p.y) ** 2 / size)).transformed(basis)
+    return nuri_effects.leaf((size, size * 1.15, size * 0.34)).warped(lambda p: (p.x, p.y, p.z + 0.35 * max(0.0, -p.y) ** 2 / size)).transformed(basis)
 
 
 def back_scales() -> Mesh:
@@ -90,7 +89,7 @@ def tail_mesh() -> Mesh:
     """A broad tail that tapers to a point, scaled along its top."""
     path = [(0, 1.05, -0.35, 0.42), (0, 0.92, -0.9, 0.38), (0, 0.78, -1.45, 0.31), (0, 0.66, -1.95, 0.22),
             (0, 0.56, -2.4, 0.1), (0, 0.52, -2.6, 0)]
-    body = tail(RIG, path, AMBER, 10, 2)
+    body = tail(RIG, path, AMBER, 8, 2)
     curve = spline(path, 2)
     plates = []
     for knot in curve[1:-2]:
@@ -129,8 +128,8 @@ def head() -> Mesh:
     smile = [(-0.28, -0.42), (-0.15, -0.5), (0, -0.52), (0.15, -0.5), (0.28, -0.42)]
     side = (face.draw(stroke([(0.16, 0.56), (0.36, 0.62), (0.56, 0.54)], 0.09), DARK_AMBER, 3)
             + face.draw(oval((0.66, -0.3), (0.12, 0.085), 8), BLUSH, 3))
-    fixed = (skull(22) + snout(14) + face.draw(spline(mask, 2, closed=True), CREAM, 2) + side.paired()
-             + ball((0, -0.25, 1.5), (0.15, 0.11, 0.1), "#4a2618", 8)
+    fixed = (skull(18) + snout(12) + face.draw(spline(mask, 2, closed=True), CREAM, 2) + side.paired()
+             + ball((0, -0.25, 1.5), (0.15, 0.11, 0.1), "#4a2618", 6)
              + nose.draw(stroke(smile, 0.05), INK, 1))
     jaw = spline([(0.24, -0.44), (0.16, -0.58), (0, -0.63), (-0.16, -0.58), (-0.24, -0.44)], 2)
     grin = (nose.draw(smile[1:-1] + jaw, THROAT, 1.2) + nose.draw(oval((0, -0.58), (0.1, 0.04), 8), TONGUE, 2))
@@ -155,16 +154,16 @@ def crest() -> Mesh:
 
 def ears() -> Mesh:
     dish = lathe([(0, -0.1), (0.22, -0.07), (0.28, 0.02), (0.25, 0.09), (0.18, 0.08), (0, 0.02)],
-                 bands(CREAM, CREAM, CREAM, BLUSH), 12)
+                 bands(CREAM, CREAM, CREAM, BLUSH), 10)
     return dish.placed((0.9, 0.3, -0.2), (90, 30, 0)).placed(HEAD).bound("Head").paired()
 
 
 def sneaker() -> Mesh:
     foot = RIG.position["FootL"]
-    shoe = ball((0, 0, 0), (0.3, 0.22, 0.5), bands(WHITE, WHITE, SHOE), 12).warped(
+    shoe = ball((0, 0, 0), (0.3, 0.22, 0.5), bands(WHITE, WHITE, SHOE), 10).warped(
         lambda p: (p.x, max(p.y, -0.13), p.z))
-    laces = ball((0, 0.16, 0.12), (0.16, 0.06, 0.2), LACE, 8, (20, 0, 0))
-    cuff = hoop(0.19, 0.06, WHITE, 10).placed((0, 0.15, -0.12))
+    laces = ball((0, 0.16, 0.12), (0.16, 0.06, 0.2), LACE, 6, (20, 0, 0))
+    cuff = hoop(0.19, 0.06, WHITE, 8).placed((0, 0.15, -0.12))
     return (shoe + laces + cuff).placed(foot + Vector((0, -0.08, 0.2))).bound("FootL")
 
 
@@ -172,20 +171,20 @@ def body() -> Mesh:
     torso = lathe(TORSO, AMBER, 16).placed(scale=TORSO_DEPTH)
     front = Canvas(lathe(spline(TORSO, 3), AMBER, 48).placed(scale=TORSO_DEPTH), 0.16)
     belly = front.draw(oval((0, 1.62), (0.46, 0.6), 16), CREAM, 1.6)
-    side = (limb(RIG, ARM, (0.2, 0.18, 0.16, 0.15, 0.16), AMBER, 8, 1) + hand(RIG, 0.27, CREAM, 9)
+    side = (limb(RIG, ARM, (0.2, 0.18, 0.16, 0.15, 0.16), AMBER, 8, 1) + hand(RIG, 0.27, CREAM, 7)
             + limb(RIG, LEG, (0.28, 0.25, 0.19, 0.17, 0.17), AMBER, 8, 1) + sneaker())
     return (torso + belly).bound(TORSO_SKIN) + back_scales() + side.paired() + tail_mesh()
 
 
 def scarf() -> Mesh:
     """A knotted band round the neck and two ends that the rig streams out behind."""
-    collar = hoop(0.46, 0.16, SCARF, 16, 0.2).placed((0, NECK_Y - 0.04, 0), scale=(1, 1, 0.95)).bound("Chest")
+    collar = hoop(0.46, 0.16, SCARF, 12, 0.2).placed((0, NECK_Y - 0.04, 0), scale=(1, 1, 0.95)).bound("Chest")
     knot = ball((0, NECK_Y - 0.02, -0.55), (0.24, 0.2, 0.16), SCARF, 8).bound("Chest")
     ends = []
     for out, length in ((1, 2.15), (-1, 1.85)):
         path = [(0.05 * out, NECK_Y, -0.55, 0.15), (0.14 * out, NECK_Y - 0.03, -1.1, 0.17),
                 (0.22 * out, NECK_Y, -1.6, 0.17), (0.3 * out, NECK_Y + 0.02, -length, 0.12)]
-        ends.append(tube(path, bands(SCARF, SCARF, SCARF, SCARF, "#1587a6"), 8, 2).warped(
+        ends.append(tube(path, bands(SCARF, SCARF, SCARF, SCARF, "#1587a6"), 6, 2).warped(
             lambda p: (p.x, NECK_Y + (p.y - NECK_Y) * 0.3, p.z)))
     skin = blend(("Chest", (0, NECK_Y, -0.45)), *((f"Scarf{i + 1}", SCARF_BONES[i]) for i in range(3)))
     return collar + knot + join(ends).bound(skin)

@@ -5,7 +5,7 @@ from mathutils import Matrix, Vector
 from palette import GOLD, WHITE
 from toolkit.mesh import Mesh, join
 from toolkit.rig import Part
-from toolkit.shapes import ball, bands, box, hoop, tube
+from toolkit.shapes import ball, bands, box, hoop, lathe, tube
 
 BALL = (0, 1.65, 0)  # The middle of the curled-up hero, where the ball spins.
 GEM = (0, 2.0, 0.9)
@@ -30,6 +30,17 @@ ANCHORS = [
 ]
 
 
+# A scale from its tip (-1) to its base (1), as (half width, along): widest just past its middle. Seen from the
+# course's camera a scale is some ten pixels long, so two rings between the tips keep it round.
+LEAF = [(0, -1), (0.72, -0.69), (0.99, 0.12), (0, 1)]
+LEAF_SIDES = 6
+
+
+def leaf(radii: tuple[float, float, float]) -> Mesh:
+    """One scale, lying in the xy plane with its darker tip towards -y: 24 triangles."""
+    return lathe(LEAF, bands(DARK_AMBER, AMBER), LEAF_SIDES).placed(scale=radii)
+
+
 def scale_ball(radius: float) -> Mesh:
     """A tight ball of overlapping scales, their tips all pointing one way round, so that it reads as spinning."""
     plates = []
@@ -39,9 +50,8 @@ def scale_ball(radius: float) -> Mesh:
             around = 2 * pi * (i + 0.5 * (row % 2)) / count
             out = Vector((sin(latitude), cos(latitude) * sin(around), cos(latitude) * cos(around)))
             ahead = Vector((0, cos(around), -sin(around)))
-            leaf = ball((0, 0, 0), (0.5, 0.55, 0.16), bands(DARK_AMBER, AMBER), 6)
-            plates.append(leaf.transformed(_frame(out * radius, out, ahead)))
-    core = ball((0, 0, 0), radius * 0.97, DARK_AMBER, 16)
+            plates.append(leaf((0.5, 0.55, 0.16)).transformed(_frame(out * radius, out, ahead)))
+    core = ball((0, 0, 0), radius * 0.97, DARK_AMBER, 12)
     tuft = tube([(0, radius * 0.6, -radius * 0.75, 0.16), (0.15, radius * 0.7, -radius * 1.35, 0.17),
                  (0.3, radius * 0.75, -radius * 1.8, 0.08)], SCARF, 6, 2)
     return core + join(plates) + tuft

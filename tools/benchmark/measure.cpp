@@ -47,6 +47,14 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// Of the processor, spent by the thread that calls it, in milliseconds. Unlike the clock on the wall, other
+/// programs on the machine barely change it.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// A line of /proc/self/status, such as VmRSS, in MiB.
 double memoryMiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
@@ -61,6 +69,7 @@ double memoryMiB(std::string_view field) {
 struct Frame {
     double update = 0;  ///< Milliseconds of behaviours, physics, animation and all else but drawing.
     double whole = 0;   ///< Milliseconds, drawing and presenting included.
+    double busy = 0;    ///< Milliseconds of the processor that the game's own thread spent on the whole frame.
     int drawCalls = 0;
     int triangles = 0;
 };
@@ -72,10 +81,12 @@ public:
         driver::stepFrame = [this] {
             if (beforeFrame) beforeFrame();
             const Clock::time_point start = Clock::now();
+            const double startBusy = threadMilliseconds();
             game().step(true);
             const double whole = millisecondsSince(start);
+            const double busy = threadMilliseconds() - startBusy;
             const double drawing = stage().drawSeconds() * 1000;
-            frames.push_back({whole - drawing, whole, stage().stats().drawCalls, stage().stats().triangles});
+            frames.push_back({whole - drawing, whole, busy, stage().stats().drawCalls, stage().stats().triangles});
             if (afterFrame) afterFrame(frames.back());
             peakAnonymousMiB = std::max(peakAnonymousMiB, memoryMiB("RssAnon"));
         };
@@ -216,10 +227,11 @@ void measureScene(std::string_view scene, float seconds, SceneOptions options, s
     run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
     timer.frames.clear();
     run(fmt::format("wait {}", seconds));
-    std::vector<double> updates, wholes, drawCalls, triangles;
+    std::vector<double> updates, wholes, busy, drawCalls, triangles;
     for (const Frame& frame : timer.frames) {
         updates.push_back(frame.update);
         wholes.push_back(frame.whole);
+        busy.push_back(frame.busy);
         drawCalls.push_back(frame.drawCalls);
         triangles.push_back(frame.triangles);
     }
@@ -229,6 +241,8 @@ void measureScene(std::string_view scene, float seconds, SceneOptions options, s
     writeFigure(output, "frame-median", percentile(wholes, 0.5));
     writeFigure(output, "frame-p99", percentile(wholes, 0.99));
     writeFigure(output, "frame-max", maximum(wholes));
+    writeFigure(output, "main-thread-median", percentile(busy, 0.5));
+    writeFigure(output, "main-thread-p99", percentile(busy, 0.99));
     writeFigure(output, "draw-calls-max", maximum(drawCalls));
     writeFigure(output, "triangles-median", percentile(triangles, 0.5));
     writeFigure(output, "triangles-max", maximum(triangles));

@@ -69,7 +69,7 @@ void Painter::paintView(const Stage& stage, const Camera& camera) {
     batcher_.beginView(view);
     if (const Skybox* sky = Skybox::of(camera)) {
         gpu::setDepth(gpu::Depth::Ignore);
-        sky->draw(batcher_, view.position, camera.far);
+        sky->draw(batcher_, view.position, camera.far, view.viewProjection);
         batcher_.flush();
     }
 

@@ -19,6 +19,12 @@ constexpr int kDomeSegments = 24;
 /// Of the camera's far distance: the sky lies within it however the view turns.
 constexpr float kSkyOfFar = 0.5f;
 
+/// One bit for each side of the view that a point in clip space lies beyond: left, right, below, above, behind.
+std::uint8_t sidesBeyond(const glm::vec4& clip) {
+    return static_cast<std::uint8_t>((clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 |
+                                     (clip.y > clip.w) << 3 | (clip.z < -clip.w) << 4);
+}
+
 }  // namespace
 
 void Skybox::describe(Type<Skybox>& type) {
@@ -104,16 +110,28 @@ void Skybox::build() const {
     }
 }
 
-void Skybox::draw(Batcher& batcher, Vec3 eye, float far) const {
+void Skybox::draw(Batcher& batcher, Vec3 eye, float far, const Mat4& viewProjection) const {
     if (!built_ || builtFrom_ != source()) build();
     const Mat4 toWorld =
         glm::translate(Mat4(1), eye) * glm::mat4_cast(fromEuler(rotation)) * glm::scale(Mat4(1), Vec3(far * kSkyOfFar));
+    const Mat4 toClip = viewProjection * toWorld;
     batcher.beginRenderer(toWorld, kWhite, false, kWholeScreen);
     for (const Piece& piece : pieces_) {
+        // A view sees only a part of the sky. Its pieces are drawn in order with no depth test, so a triangle
+        // that lies wholly beyond one side of the view can go without changing a pixel.
+        outside_.clear();
+        for (const FlatVertex& vertex : piece.vertices)
+            outside_.push_back(sidesBeyond(toClip * glm::vec4(vertex.position, 1)));
+        inView_.clear();
+        for (std::size_t corner = 0; corner + 2 < piece.indices.size(); corner += 3) {
+            const std::uint32_t a = piece.indices[corner], b = piece.indices[corner + 1], c = piece.indices[corner + 2];
+            if ((outside_[a] & outside_[b] & outside_[c]) != 0) continue;
+            inView_.insert(inView_.end(), {a, b, c});
+        }
         if (piece.texture) {
-            batcher.triangles(*piece.texture, piece.vertices, piece.indices);
+            batcher.triangles(*piece.texture, piece.vertices, inView_);
         } else {
-            batcher.triangles(Image(), piece.vertices, piece.indices);
+            batcher.triangles(Image(), piece.vertices, inView_);
         }
     }
 }

@@ -24,8 +24,9 @@ public:
     /// What this camera shows behind its view, or null.
     static const Skybox* of(const Camera& camera);
 
-    /// Into a view whose camera is at `eye`, beyond everything that its camera draws.
-    void draw(Batcher& batcher, Vec3 eye, float far) const;
+    /// Into a view whose camera is at `eye`, beyond everything that its camera draws. Leaves out the triangles that
+    /// lie wholly outside `viewProjection`'s view.
+    void draw(Batcher& batcher, Vec3 eye, float far, const Mat4& viewProjection) const;
 
     std::string model;
     std::string node;  ///< One node of `model`, with what hangs from it; the whole model when empty.
@@ -49,6 +50,8 @@ private:
 
     mutable std::vector<Piece> pieces_;
     mutable std::shared_ptr<const Model> sky_;  ///< Whose textures the pieces show.
+    mutable std::vector<std::uint8_t> outside_;  ///< For each vertex of a piece, the edges of the view it lies beyond.
+    mutable std::vector<std::uint32_t> inView_;  ///< A piece's triangles that may show.
     mutable std::string builtFrom_;
     mutable bool built_ = false;
 };

@@ -1,4 +1,5 @@
 #include "picture.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_mesh.h"
 #include "platform/render/stage.h"
@@ -235,6 +236,19 @@ TEST(Scene3D, TheSkyLiesBehindEverythingAndFollowsTheCamera) {
     EXPECT_EQ(game.at(kMiddle), glm::ivec3(0)) << "the dome alone: nothing below";
     find("Eye").setLocalRotation(fromEuler({-89, 0, 0}));
     EXPECT_GT(glm::length(Vec3(game.at(kMiddle))), 100) << "the dome above";
+}
+
+TEST(Scene3D, TheSkyDrawsOnlyTheTrianglesThatTheViewMaySee) {
+    Scene3D game;
+    game.view(R"(<object><Skybox top="#0000ff" horizon="#00ff00" bottom="#ff0000"/></object>)");
+    constexpr int kDomeTriangles = 8 * 24 * 2;
+    EXPECT_TRUE(game.near(kMiddle, {0, 255, 0}, 60));
+    EXPECT_LT(stage().stats().triangles, kDomeTriangles / 2) << "what lies behind and beside the camera is left out";
+
+    // So narrow a view lies within one triangle of the horizon, whose corners all lie beyond its sides.
+    find("Eye").get<Camera>().fieldOfView = 1;
+    EXPECT_TRUE(game.near(kMiddle, {0, 255, 0}, 60));
+    EXPECT_GE(stage().stats().triangles, 1);
 }
 
 TEST(Scene3D, ACameraOverAnotherShowsOnlyItsLayersAndNoSceneSky) {
