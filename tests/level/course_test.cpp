@@ -127,6 +127,8 @@ TEST(KelvaneLevels, WaitAtTheStartOfEveryShippedCourseUntilTheStickIsPushed) {
         KelvaneLevel game({{Distance, 500}}, "", course);
         const Object& hero = findTagged("Player");
         EXPECT_NEAR(hero.position().x, 2, 0.01f) << course << ": the door has opened";
+        game.run("wait 5");
+        EXPECT_NEAR(hero.position().z, 0, 0.01f) << course << ": he keeps to the crown of the road";
         EXPECT_EQ(hero.get<Animator>().currentState(), "Idle") << course;
         game.run("stick 0 1\nwait 1\nstick-release");
         EXPECT_GT(hero.position().x, 10) << course;
