@@ -4,6 +4,7 @@ import sys
 import unittest
 from collections import Counter
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/content"))
 ASSETS = Path(__file__).parents[2] / "assets"
@@ -64,15 +65,19 @@ class MissionTable(unittest.TestCase):
                 course = f' course="{island}" island="{island}"' if hero != "runner" else ""
                 self.assertTrue(line.startswith(f'<mission level="{level}" hero="{hero}"{course}>'), line[:80])
         self.assertEqual(missions.island_of(tuning.LEVELS), "ice")
-        # The fast hero's levels on an island take its two courses in turn; the boss course stands for every island.
+        # With boss courses, the fast hero's levels on an island take its two courses in turn; the boss course stands
+        # for every island. Without, they all run the plain one.
         for first in range(1, tuning.LEVELS, tuning.LEVELS_PER_WORLD):
             world = range(first, first + tuning.LEVELS_PER_WORLD)
             own = [level for level in world if missions.hero_of(level) == "kelvane"]
             island = missions.island_of(first)
-            courses = [missions.course_of(level, "kelvane") for level in own]
+            with mock.patch.object(tuning, "KELVANE_BOSS_COURSES", True):
+                courses = [missions.course_of(level, "kelvane") for level in own]
             self.assertEqual(courses[:2], [island, f"{island}_boss"])
             self.assertLessEqual(abs(courses.count(island) - courses.count(f"{island}_boss")), 1)
             self.assertTrue((ASSETS / f"prefabs/kelvane/courses/{island}_boss.xml").is_file())
+            with mock.patch.object(tuning, "KELVANE_BOSS_COURSES", False):
+                self.assertEqual({missions.course_of(level, "kelvane") for level in own}, {island})
 
     def test_a_3d_hero_without_its_courses_leaves_its_levels_to_the_runner(self) -> None:
         heroes = Counter(hero for hero, _ in missions.levels(frozenset({"runner", "kelvane"})))

@@ -94,15 +94,16 @@ constexpr std::string_view kTestCourse = R"(<prefab>
   </object>
 </prefab>)";
 
-/// A level of the fast hero's on the test course.
+/// A level of the fast hero's on the test course, or with no course text on the shipped course of that name.
 struct KelvaneLevel : LevelGame {
-    explicit KelvaneLevel(std::map<MissionKind, int> targets, std::string_view course = kTestCourse)
+    explicit KelvaneLevel(std::map<MissionKind, int> targets, std::string_view course = kTestCourse,
+                          std::string courseName = "banana")
         : LevelGame({.targets = std::move(targets),
                      .withHero = false,
                      .hero = "kelvane",
-                     .course = "banana",
+                     .course = courseName,
                      .levelScene = R"(<object name="Rig Placer"><RigPlacer/></object>)"}) {
-        addAsset("prefabs/kelvane/courses/banana.xml", course);
+        if (!course.empty()) addAsset(fmt::format("prefabs/kelvane/courses/{}.xml", courseName), course);
         start();
     }
 };
@@ -117,6 +118,21 @@ TEST(KelvaneLevels, PlaceOneHeroOnTheLevelsCourseWhoRunsItForTheMissions) {
     EXPECT_GE(std::stoi(textOf("Mission1/TextFieldSplit Mission1/Field/Current Number")), 5) << "the run is measured";
     EXPECT_EQ(Manage::greenDiamonds, 1);
     EXPECT_TRUE(game.manager().won()) << "both missions are done";
+}
+
+TEST(KelvaneLevels, WaitAtTheStartOfEveryShippedCourseUntilTheStickIsPushed) {
+    // The roads' crown lies a little below where the stage kit places the hero.
+    for (const char* course : {"banana", "banana_boss", "savanna", "savanna_boss", "jungle", "jungle_boss", "temple",
+                               "temple_boss", "volcano", "volcano_boss", "ice", "ice_boss"}) {
+        KelvaneLevel game({{Distance, 500}}, "", course);
+        const Object& hero = findTagged("Player");
+        EXPECT_NEAR(hero.position().x, 2, 0.01f) << course << ": the door has opened";
+        game.run("wait 5");
+        EXPECT_NEAR(hero.position().z, 0, 0.01f) << course << ": he keeps to the crown of the road";
+        EXPECT_EQ(hero.get<Animator>().currentState(), "Idle") << course;
+        game.run("stick 0 1\nwait 1\nstick-release");
+        EXPECT_GT(hero.position().x, 10) << course;
+    }
 }
 
 TEST(KelvaneLevels, AreWonAtTheGoalWhenAMissionIsStillOpen) {

@@ -13,8 +13,9 @@ from kills import DEEDS
 DISK_KIB = 200
 ROOMS_KIB = {True: [0, 48, 176], False: [0, 8, 16, 32, 40, 48, 64, 96, 128, 176]}
 """Free on the disk when the session starts, by whether the round is the short one."""
-ENOUGH_KIB = 48
-"""With this much free, every save of a session fits: one save's log and the log's index of 32 KiB."""
+ENOUGH_KIB = 64
+"""With this much free, every save of a session fits: one save's log and the log's index of 32 KiB, and the fast hero's
+two small files, a page each, and a third while one is replaced."""
 LEVELS = {True: 3, False: 20}
 KEPT = ["AllLevels", "CurrentStars", "PoslednjiOdigranNivo", "TotalMoney", "TotalPoints", "PowerUps", "BonusLevel"]
 NOT_SAVED = "The game ends with these preferences not saved: "

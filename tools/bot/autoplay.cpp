@@ -4,6 +4,7 @@
 #include "bot/planner.h"
 #include "bot/roller_pilot.h"
 #include "driver/player.h"
+#include "level/loading/curtain.h"
 #include "level/manager/level_manager.h"
 #include "level/missions/mission_manager.h"
 #include "level/progress/progress_store.h"
@@ -91,7 +92,12 @@ Report autoplay(float seconds) {
     }
     seconds -= static_cast<float>(frameCount() - (arrival - roundToInt(seconds * kFramesPerSecond))) * kFrameTime;
     const std::string& player = MissionManager::playedRecord().hero;
-    if (Manage::Instance() && player == "kelvane") return playKelvane(seconds);
+    if (Manage::Instance() && player == "kelvane") {
+        // The fast hero runs at the first push: the bot touches nothing until the door has opened on his course.
+        const long opened = frameCount();
+        driver::waitUntil([] { return !Loading::Instance(); }, seconds);
+        return playKelvane(seconds - static_cast<float>(frameCount() - opened) * kFrameTime);
+    }
     if (Manage::Instance() && !player.empty() && player != "runner" && player != "roller") {
         fail("level {} is the {} hero's, and the bot cannot play it yet", StagesParser::currentLevel, player);
     }

@@ -79,7 +79,11 @@ ISLANDS = ["banana", "savanna", "jungle", "temple", "volcano", "ice"]  # By worl
 
 # The 3D heroes that take their share of the main road. One joins once the bot wins its levels on its six courses;
 # until then its share stays the runner's.
-ROAD_3D_HEROES: set[str] = {"roller"}
+ROAD_3D_HEROES: set[str] = {"kelvane", "roller"}
+
+# Until the bot beats the villain's craft at the end of a boss course, the fast hero's levels run his island's plain
+# course only; then every other one of them on an island is its boss course.
+KELVANE_BOSS_COURSES = False
 
 # Until rings and enemies stand on the fast hero's courses, his levels ask for diamonds and distance only.
 KELVANE_RINGS_AND_ENEMIES = False

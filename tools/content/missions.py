@@ -54,7 +54,7 @@ def course_of(level: int, hero: str) -> str:
     """The course that a 3D hero runs: his island's, and for the fast hero every other one of his levels there the
     island's boss course."""
     island = island_of(level)
-    if hero != "kelvane":
+    if hero != "kelvane" or not tuning.KELVANE_BOSS_COURSES:
         return island
     first = (level - 1) // tuning.LEVELS_PER_WORLD * tuning.LEVELS_PER_WORLD + 1
     earlier = sum(1 for other in range(first, level) if hero_of(other) == "kelvane")

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/player.h"
+#include "kelvane/core/game_manager.h"
 #include "platform/render/stage.h"
 
 namespace driver {
@@ -100,6 +101,7 @@ constexpr Query kQueries[] = {
     {"y", true, [](Subject path) { return formatNumber(find(path).position().y); }},
     {"z", true, [](Subject path) { return formatNumber(find(path).position().z); }},
     {"adverts", false, [](Subject) { return fmt::to_string(CountedAdverts::shown); }},
+    {"rings", false, [](Subject) { return fmt::to_string(kelvane::GameManager::instance->rings); }},
     {"active", true, [](Subject path) { return fmt::to_string(static_cast<bool>(tryFind(path))); }},
     {"visible", true, isVisible},
     {"tappable", true, [](Subject path) { return fmt::to_string(findTapPoint(path).has_value()); }},

@@ -15,6 +15,19 @@ std::string stageKey() {
     return fmt::format("{}#{}", scenes().currentName(), StagesParser::currentLevel);
 }
 
+/// The gates of a stage that lists none, such as a course of the main road: the scene's checkpoints by number.
+std::vector<Ref<Object>> gatesOfTheScene() {
+    std::vector<std::pair<float, Ref<Object>>> gates;
+    for (Object* object : allObjects()) {
+        const Ref<Checkpoint> gate = object->active() ? object->tryGet<Checkpoint>() : Ref<Checkpoint>();
+        if (gate) gates.emplace_back(gate->checkpointNumber(), *object);
+    }
+    std::ranges::stable_sort(gates, {}, &std::pair<float, Ref<Object>>::first);
+    std::vector<Ref<Object>> ordered;
+    for (const auto& [number, gate] : gates) ordered.push_back(gate);
+    return ordered;
+}
+
 }  // namespace
 
 void Stage::describe(Type<Stage>& type) {
@@ -52,6 +65,16 @@ void Stage::onCreate() {
         manager->firstTimeLoad = false;
         return;
     }
+    // A stage that lists no gates finds its course's when the whole scene is there.
+    placeAtStart_ = checkpoints.empty();
+    if (placeAtStart_) return;
+    restoreCheckpoints();
+    placeHero();
+}
+
+void Stage::findTheCoursesGates() {
+    if (checkpoints.empty()) checkpoints = gatesOfTheScene();
+    if (!std::exchange(placeAtStart_, false)) return;
     restoreCheckpoints();
     placeHero();
 }

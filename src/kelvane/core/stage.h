@@ -75,6 +75,9 @@ private:
     /// Re-arms the stored gates, and gives the spawn point the pose of the one passed last.
     void restoreCheckpoints();
     void placeHero();
+    /// A stage that lists no gates, such as one of the main road, takes its course's once the scene is there, and
+    /// only then restores them and places the hero.
+    void findTheCoursesGates();
 
     // stage_music.cpp
     void addMusicSources();
@@ -86,6 +89,7 @@ private:
     void setVolumes(float normal, float fast, float boost);
 
     Vec3 spawnPosition_{0};
+    bool placeAtStart_ = false;  ///< A reload of a stage that lists no gates places the hero when it starts.
     Quat spawnRotation_ = kNoRotation;
 };
 

@@ -7,6 +7,7 @@
 namespace kelvane {
 
 void Stage::onStart() {
+    findTheCoursesGates();
     if (GameManager::instance) GameManager::instance->gameState = GameState::Playing;
     addMusicSources();
     if (playMusicOnStart) setUpMusic();

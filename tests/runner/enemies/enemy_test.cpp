@@ -97,7 +97,7 @@ TEST(Enemy, KillsAnUnprotectedHeroAfterEveryPlacement) {
 TEST(Enemy, ComesAliveInThePoolsAndPiecesOfARealLevel) {
     WholeGame level;
     level.run("boot MainScene");
-    StagesParser::currentLevel = 40;
+    StagesParser::currentLevel = 41;  // The runner's.
     level.run("load \"_World 1 Banana\"\nwait 1");
     const auto waiting = findComponents<BabunDogadjaji_new>();
 

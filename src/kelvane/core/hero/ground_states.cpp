@@ -5,7 +5,9 @@ namespace kelvane {
 
 namespace {
 
-constexpr float kStandStill = 2;  ///< At or below this speed a hand-back stands or squats.
+constexpr float kStandStill = 2;         ///< At or below this speed a hand-back stands or squats.
+constexpr float kStartMoving = 0.0015f;  ///< Above this speed along the ground a standing hero starts to run.
+constexpr float kLeastTilt = 0.05f;      ///< Degrees between his up and the ground's that a standing hero turns for.
 constexpr float kCrawlSpeed = 2;
 constexpr float kCrawlAfter = 0.5f;  ///< Seconds of squatting before a crawl.
 constexpr float kSlideStick = 10;    ///< Push of the stick while sliding.
@@ -40,12 +42,18 @@ void Player::StateIdleStart() {
 }
 
 void Player::StateIdle() {
-    AlignPlayerUpToDirection(GetGroundInformation().normal);
+    const Vec3 normal = GetGroundInformation().normal;
+    // Turned for a slant too slight to see, he would roll off the crown of a road a little further each frame, until
+    // he ran off by himself.
+    if (angleBetween(up(), normal) > kLeastTilt) AlignPlayerUpToDirection(normal);
     if (closestRingLineDashRing) stateMachine.ChangeState(state("StateRingLineDash"));
     if (pressed("Jump")) stateMachine.ChangeState(state("StateJump"));
     if (held("CtrlButton")) stateMachine.ChangeState(state("StateSquat"));
     if (pressed("StrikeButton")) stateMachine.ChangeState(state("StateMove"));
-    if (absoluteVelocity > 0.0015f || absoluteLeftStick > 0) stateMachine.ChangeState(state("StateMove"));
+    // Only motion along the ground sets him off, since once moving he runs by himself: settling onto the road at the
+    // start of a stage is no run.
+    const Vec3 alongGround = rigidbody->velocity - normal * glm::dot(rigidbody->velocity, normal);
+    if (glm::length(alongGround) > kStartMoving || absoluteLeftStick > 0) stateMachine.ChangeState(state("StateMove"));
     if (pressed("StrikeButton")) {
         if (!isBoosting) {
             object().send("StateBoostStart");
