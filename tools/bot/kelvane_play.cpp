@@ -24,6 +24,7 @@ constexpr float kStep = 1.5f;                     ///< Above or below his feet, 
 constexpr float kFirstStep = 2, kStepLength = 2;  ///< Along the road from his feet, where it looks for a pit.
 constexpr float kReach = 12;                      ///< How far ahead it looks for rails.
 constexpr float kJumpReach = 4;                   ///< How near a pit's lip is when he jumps.
+constexpr float kStepUp = 0.15f;                  ///< Above his feet, the far side of a pit.
 constexpr float kLift = 0.3f;                     ///< Above the road, where a look at it aims.
 constexpr float kJumpPause = 0.5f;                ///< Seconds between jumps.
 constexpr int kShortHold = 8, kLongHold = 12;     ///< Frames that "Jump" is held, for a short jump and a long one.
@@ -32,11 +33,13 @@ constexpr float kWideGap = 30;                    ///< Ahead of him, past where 
 constexpr float kAirPause = 0.4f;                 ///< Seconds between presses of "Jump" in the air.
 constexpr float kBoostFrom = 30;                  ///< On the gauge, which runs to 100.
 constexpr float kRailSpacing = 2.5f;
-constexpr float kRailHeights[] = {1.3f, 2.5f};  ///< Over the road, where rails run.
-constexpr float kRailReach = 6;                 ///< How near the start of a rail is when he jumps for it.
-constexpr float kRailLook = 8;                  ///< Ahead of him, where he looks for the next rail.
-constexpr float kRailDepth = 0.1f;              ///< Below his feet, where a rail beside the one that he rides shows.
-constexpr float kRoadWidth = 8;  ///< Less than this between the edges seen, and some of the road is off the screen.
+constexpr float kRailHeights[] = {1.3f, 2.5f};        ///< Over the road, where rails run.
+constexpr float kRailReach = 6;                       ///< How near the start of a rail is when he jumps for it.
+constexpr float kRailLead = 0.12f;                    ///< Seconds ahead of him at his speed, where he looks for rails.
+constexpr float kLandingAhead = 4, kLandingDrop = 6;  ///< In the air, road that he will come down on.
+constexpr float kRailLook = 8;                        ///< Ahead of him, where he looks for the next rail.
+constexpr float kRailDepth = 0.1f;  ///< Below his feet, where a rail beside the one that he rides shows.
+constexpr float kRoadWidth = 8;     ///< Less than this between the edges seen, and some of the road is off the screen.
 constexpr int kClimbAttempts = 3;
 constexpr int kClimbFrames = 150;  ///< How long one try at a climb lasts at most.
 // Frames standing against the face before the jump, and in the air before a landing counts.
@@ -50,6 +53,21 @@ constexpr float kRopeNear = 14;  ///< How far ahead a rope's knot is when he jum
 constexpr float kLineGain = 0.2f;
 constexpr float kDriftGain = 0.25f;
 constexpr float kSwitchPush = 0.5f;  ///< Across, to switch rails.
+constexpr float kSideView = 0.75f;   ///< The cosine of the camera's turn off +x beyond which it shows the road side-on.
+
+/// The push across that heads him where `across` would with the camera looking straight along +x, for the camera as
+/// it turns: one that still swings after a jump or a climb would otherwise steer him into the road's side. A camera
+/// turned far off the road is a side view, where the push across only runs him along the line.
+float alongTheView(float across) {
+    const Quat camera = Camera::main().object().rotation();
+    const Vec3 forward = camera * kForward, right = camera * kRight;
+    const float level = std::hypot(forward.x, forward.z);
+    if (std::abs(forward.x) < kSideView * level) return std::clamp(across, -1.f, 1.f);
+    // Straight along +x, the stick heads him along (level, -across) in x and z; the same heading through this camera.
+    const float heading = -across / level;
+    const float push = (heading * forward.x - forward.z) / (right.z - heading * right.x);
+    return std::clamp(push, -1.f, 1.f);
+}
 
 LayerMask scenery() {
     return pickableLayers().without(Layer("Hero")).without(Layer("UI")).without(Layer("Interface"));
@@ -116,6 +134,7 @@ public:
         if (pose == "Rope") return letGoOfTheRope();
         if (pose == "Wall Cling") return leapOff();
         const Vec3 feet = hero_->position();
+        if (onFoot(pose) || pose.starts_with("Grind")) last_ = feet;
         const Sweep sweep = sweepAt(feet.y);
         const bool grinding = pose.starts_with("Grind");
         const bool boarding = contains(pose, "Snowboard");
@@ -131,13 +150,21 @@ public:
 
         // Where the screen shows the road a few steps ahead of his feet: a pit's rounded lip, or nothing at all, is
         // a pit that he jumps.
-        bool gap = false, rail = false;
+        // At speed he looks for rails further ahead, so that he leaves the road before he passes under one.
+        const float speed = (feet.x - lastX_) / (kFramesPerLook * kFrameTime);
+        const float railReach = std::clamp(speed * kRailLead, kRailReach, kReach);
+        bool gap = false, rail = false, water = false, rising = false;
         std::optional<Hit3D> ahead;
         for (float step = kFirstStep; step <= kReach; step += kStepLength) {
             ahead = seenThrough(feet + Vec3(step, 0, 0));
-            if (step <= kRailReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
+            if (step == kFirstStep) water = ahead && ahead->object().tag() == "WaterSurface";
+            if (step <= railReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
             if (step <= kJumpReach && (!ahead || isPitEdge(*ahead))) gap = true;
+            if (step <= kJumpReach && ahead && isPitEdge(*ahead) && ahead->point.y > feet.y + kStepUp) rising = true;
         }
+        // The far side of a pit rises to meet him, as when he runs over the water in it: no lip to leap from.
+        // On water a jump would slow him and sink him.
+        if (water || rising) gap = false;
         const bool wall = ahead && ahead->normal.x < -0.7f && ahead->point.x - feet.x < kWallNear;
         if (wall && onFoot(pose)) return climb();
         onRail_ = grinding;
@@ -148,7 +175,8 @@ public:
             logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x, rope ? "a rope" : rail ? "a rail" : "a gap");
             overPit_ = gap && !rail && !rope && wideGap(feet);
             jump(overPit_ ? kLongHold : kShortHold);
-        } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause) {
+        } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause &&
+                   !roadBelowAhead(feet)) {
             // Coming down short of the far side: "Jump" in the air homes onto a target in sight, or boosts him on.
             logDebug("the fast hero jumps in the air at x = {:.1f}", feet.x);
             lastAirTap_ = gameTime();
@@ -156,13 +184,14 @@ public:
         }
 
         lastY_ = feet.y;
+        lastX_ = feet.x;
         const float drift = (feet.z - lastZ_) / (kFramesPerLook * kFrameTime);
         lastZ_ = feet.z;
         touched_ = true;
         // On a rail any push across switches rails, so the thumb pushes only towards the rail that it wants.
         const float across = feet.z - line_;
         const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
-        driver::pushStick(grinding ? railPush : std::clamp(kLineGain * across + kDriftGain * drift, -1.f, 1.f), 1);
+        driver::pushStick(grinding ? railPush : alongTheView(kLineGain * across + kDriftGain * drift), 1);
 
         const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
         const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
@@ -177,6 +206,13 @@ public:
             if (seen && std::abs(seen->point.y - feet.y) < kStep / 2) return seen->point.x > feet.x + kWideGap;
         }
         return true;
+    }
+
+    /// Whether the screen shows road a little ahead of him in the air, not far below: he will come down on it.
+    static bool roadBelowAhead(Vec3 feet) {
+        const std::optional<Hit3D> seen = seenThrough(feet + Vec3(kLandingAhead, 0, 0));
+        return seen && seen->normal.y > 0.7f && seen->point.y > feet.y - kLandingDrop &&
+               seen->point.x < feet.x + 2 * kLandingAhead;
     }
 
     /// Whether the screen shows a rail over the road at that place, at a height that a jump reaches.
@@ -206,6 +242,8 @@ public:
 
     /// The thumbs come off a hero who is gone, so that the next one's stick and buttons feel a fresh touch.
     void lost() {
+        logDebug("the fast hero is lost, last on his feet at x = {:.1f}, y = {:.1f}, z = {:.1f}", last_.x, last_.y,
+                 last_.z);
         if (touched_) driver::releaseStick();
     }
 
@@ -230,12 +268,16 @@ private:
         boost(false);
         const float foot = hero_->position().y;
         for (int attempt = 0; attempt < kClimbAttempts && hero_; ++attempt) {
-            // Run into the face and stand against it, straight, before the jump.
-            driver::pushStick(0, 1);
-            driver::runFrames(kSettleFrames);
+            // Run into the face and stand against it, straight, before the jump; on the way up the thumb holds him
+            // to the middle of the shaft, whose sides lead over the cliff's edge.
+            for (int frame = 0; frame < kSettleFrames && hero_; ++frame) {
+                driver::pushStick(alongTheView(0), 1);
+                driver::runFrames(1);
+            }
             jump(6);
             int sinceTap = 0;
             for (int frame = 0; frame < kClimbFrames && hero_; ++frame, ++sinceTap) {
+                keepToTheLine();
                 const std::string_view pose = hero_->get<Animator>().currentState();
                 if (onFoot(pose) && frame > kSettleFrames) break;
                 if ((pose == "Fall" || pose == "Wall Cling") && sinceTap >= kTapPause) {
@@ -247,6 +289,10 @@ private:
             if (hero_ && hero_->position().y > foot + kStep) break;
         }
         lastJump_ = gameTime();
+    }
+
+    void keepToTheLine() {
+        if (hero_) driver::pushStick(alongTheView(kLineGain * (hero_->position().z - line_)), 1);
     }
 
     /// Off a face that he clings to outside a climb, such as a pit's side: a leap, which may carry him out.
@@ -269,9 +315,11 @@ private:
     }
 
     Ref<Object> hero_;
+    Vec3 last_{};  ///< Where he last stood or grinded.
     bool onRail_ = false;
     bool overPit_ = false;  ///< In the air after a jump over a wide pit.
     float lastY_ = 0;
+    float lastX_ = 0;
     float line_ = 0;  ///< The z that he keeps to: the road's middle, or the rail that he rides.
     float lastZ_;     ///< Where he was at the last look.
     float lastJump_ = -kJumpPause;
