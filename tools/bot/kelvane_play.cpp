@@ -37,6 +37,7 @@ constexpr float kRailHeights[] = {1.3f, 2.5f};        ///< Over the road, where 
 constexpr float kRailReach = 6;                       ///< How near the start of a rail is when he jumps for it.
 constexpr float kRailLead = 0.12f;                    ///< Seconds ahead of him at his speed, where he looks for rails.
 constexpr float kLandingAhead = 4, kLandingDrop = 6;  ///< In the air, road that he will come down on.
+constexpr float kNear = 4;                            ///< From a place looked at, what shows there.
 constexpr float kRailLook = 8;                        ///< Ahead of him, where he looks for the next rail.
 constexpr float kRailDepth = 0.1f;  ///< Below his feet, where a rail beside the one that he rides shows.
 constexpr float kRoadWidth = 8;     ///< Less than this between the edges seen, and some of the road is off the screen.
@@ -44,9 +45,15 @@ constexpr int kClimbAttempts = 3;
 constexpr int kClimbFrames = 150;  ///< How long one try at a climb lasts at most.
 // Frames standing against the face before the jump, and in the air before a landing counts.
 constexpr int kSettleFrames = 15;
-constexpr int kTapPause = 8;     ///< Frames between presses of "Jump" on the way up.
-constexpr float kWallNear = 4;   ///< How close a face across the road has to be before he climbs it.
-constexpr float kRopeNear = 14;  ///< How far ahead a rope's knot is when he jumps for it.
+constexpr int kTapPause = 8;        ///< Frames between presses of "Jump" on the way up.
+constexpr float kWallNear = 4;      ///< How close a face across the road has to be before he climbs it.
+constexpr float kFoeFar = 30;       ///< How far ahead he looks for robots.
+constexpr float kFoeNear = 8;       ///< Ahead of him, where a robot is at the latest when he jumps to strike it.
+constexpr float kFoeLead = 0.3f;    ///< Seconds ahead of him at his speed, where a robot is when he jumps.
+constexpr float kFoeHeight = 0.8f;  ///< Over the road, where a robot shows.
+constexpr float kNoRobot = -1e6f;   ///< Where no robot stands: behind every course.
+constexpr float kStrikeReach = 8;   ///< Ahead of him in the air, where a robot is when he homes onto it.
+constexpr float kRopeNear = 14;     ///< How far ahead a rope's knot is when he jumps for it.
 
 // A thumb on the stick: it pushes across by so much for each unit off the line, and for each unit a second that he
 // drifts across it, which damps the swing; pushing right turns him towards -z, for he runs along +x.
@@ -87,6 +94,12 @@ std::optional<Hit3D> seenThrough(Vec3 place, float lift = kLift, Triggers trigge
     const Vec3 onScreen = Camera::main().worldToScreen(place + Vec3(0, lift, 0));
     if (onScreen.z <= 0) return std::nullopt;
     return raycast(Camera::main().screenRay(Vec2(onScreen)), kSightRange, scenery(), triggers);
+}
+
+/// Whether what the screen shows lies near the place looked at, not far beyond it, as a rail below a hill seen
+/// from its top.
+bool near(Vec3 seen, Vec3 place) {
+    return std::abs(seen.x - place.x) < kNear && std::abs(seen.y - place.y) < kNear;
 }
 
 bool isRail(const Hit3D& hit) {
@@ -169,12 +182,31 @@ public:
         if (wall && onFoot(pose)) return climb();
         onRail_ = grinding;
         if (onFoot(pose) || grinding) overPit_ = false;
+        if (grinding) strikeAt_ = kNoRobot;
         const std::optional<Hit3D> knot = seenAt(kMiddle, kAheadRow + 0.1f, Triggers::Hit);
         const bool rope = knot && knot->object().tag() == "Rope" && knot->point.x - feet.x < kRopeNear;
-        if ((gap || rail || rope) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
-            logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x, rope ? "a rope" : rail ? "a rail" : "a gap");
+        // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
+        const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
+        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead);
+        if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
+            logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
+                     rope   ? "a rope"
+                     : rail ? "a rail"
+                     : foe  ? "a robot"
+                            : "a gap");
             overPit_ = gap && !rail && !rope && wideGap(feet);
+            strikeAt_ = foe ? foeX : kNoRobot;
             jump(overPit_ ? kLongHold : kShortHold);
+        } else if (strikeAt_ > feet.x && airborne(pose) && strikeAt_ - feet.x < kStrikeReach) {
+            // Up in reach of the robot: "Jump" in the air homes onto it.
+            strikeAt_ = kNoRobot;
+            tap(2);
+        } else if (overPit_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause && foeAhead(feet) > feet.x &&
+                   foeAhead(feet) - feet.x < kStrikeReach) {
+            // A target over the pit in reach: "Jump" homes onto it, and the strike bounces him on to the next.
+            logDebug("the fast hero homes at x = {:.1f}", feet.x);
+            lastAirTap_ = gameTime();
+            tap(2);
         } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause &&
                    !roadBelowAhead(feet)) {
             // Coming down short of the far side: "Jump" in the air homes onto a target in sight, or boosts him on.
@@ -215,12 +247,21 @@ public:
                seen->point.x < feet.x + 2 * kLandingAhead;
     }
 
+    /// Where the screen shows a robot on the road ahead, or `kNoRobot`.
+    static float foeAhead(Vec3 feet) {
+        for (float step = kFirstStep; step <= kFoeFar; step += kStepLength) {
+            const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, kFoeHeight, 0), 0);
+            if (seen && seen->object().tag() == "Enemy" && seen->point.x - feet.x < kFoeFar) return seen->point.x;
+        }
+        return kNoRobot;
+    }
+
     /// Whether the screen shows a rail over the road at that place, at a height that a jump reaches.
     static bool railAhead(Vec3 place) {
         for (const float height : kRailHeights) {
             for (const float across : {-kRailSpacing / 2, 0.f, kRailSpacing / 2}) {
                 const std::optional<Hit3D> seen = seenThrough(place + Vec3(0, height, across), 0, Triggers::Hit);
-                if (seen && isRail(*seen)) return true;
+                if (seen && isRail(*seen) && near(seen->point, place)) return true;
             }
         }
         return false;
@@ -228,8 +269,9 @@ public:
 
     /// Whether the screen shows a rail `across` to his left (to his right when below 0), some way ahead.
     static bool railBeside(Vec3 feet, float across) {
-        const std::optional<Hit3D> seen = seenThrough(feet + Vec3(kRailLook, -kRailDepth, across), 0, Triggers::Hit);
-        return seen && isRail(*seen);
+        const Vec3 place = feet + Vec3(kRailLook, -kRailDepth, across);
+        const std::optional<Hit3D> seen = seenThrough(place, 0, Triggers::Hit);
+        return seen && isRail(*seen) && near(seen->point, place);
     }
 
     float x() const { return hero_ ? hero_->position().x : 0; }
@@ -317,7 +359,8 @@ private:
     Ref<Object> hero_;
     Vec3 last_{};  ///< Where he last stood or grinded.
     bool onRail_ = false;
-    bool overPit_ = false;  ///< In the air after a jump over a wide pit.
+    bool overPit_ = false;       ///< In the air after a jump over a wide pit.
+    float strikeAt_ = kNoRobot;  ///< In the air after a jump at a robot, where it stands.
     float lastY_ = 0;
     float lastX_ = 0;
     float line_ = 0;  ///< The z that he keeps to: the road's middle, or the rail that he rides.
@@ -332,7 +375,7 @@ private:
 
 Report playKelvane(float seconds) {
     Report report;
-    std::optional<Runner> runner;
+    std::unique_ptr<Runner> runner;
     std::optional<Vec2> lastExit;
     float furthest = 0;
     float sinceProgress = 0;
@@ -358,7 +401,7 @@ Report playKelvane(float seconds) {
             }
             runner.reset();
             if (hero && timeScale() > 0) {
-                runner.emplace(*hero);
+                runner = std::make_unique<Runner>(*hero);
                 furthest = runner->x();
                 sinceProgress = 0;
             }
