@@ -50,7 +50,7 @@ constexpr float kWallNear = 4;      ///< How close a face across the road has to
 constexpr float kFoeFar = 30;       ///< How far ahead he looks for robots.
 constexpr float kFoeNear = 8;       ///< Ahead of him, where a robot is at the latest when he jumps to strike it.
 constexpr float kFoeLead = 0.3f;    ///< Seconds ahead of him at his speed, where a robot is when he jumps.
-constexpr float kFoeHeight = 0.8f;  ///< Over the road, where a robot shows.
+constexpr float kFoeHeight = 0.4f;  ///< Over the road, where the lowest robot shows.
 constexpr float kNoRobot = -1e6f;   ///< Where no robot stands: behind every course.
 constexpr float kStrikeReach = 8;   ///< Ahead of him in the air, where a robot is when he homes onto it.
 constexpr float kRopeNear = 14;     ///< How far ahead a rope's knot is when he jumps for it.
@@ -97,9 +97,9 @@ std::optional<Hit3D> seenThrough(Vec3 place, float lift = kLift, Triggers trigge
 }
 
 /// Whether what the screen shows lies near the place looked at, not far beyond it, as a rail below a hill seen
-/// from its top.
+/// from its top or a wall across a pit seen side-on.
 bool near(Vec3 seen, Vec3 place) {
-    return std::abs(seen.x - place.x) < kNear && std::abs(seen.y - place.y) < kNear;
+    return std::abs(seen.x - place.x) < kNear && std::abs(seen.z - place.z) < kNear / 2;
 }
 
 bool isRail(const Hit3D& hit) {
@@ -172,7 +172,9 @@ public:
             ahead = seenThrough(feet + Vec3(step, 0, 0));
             if (step == kFirstStep) water = ahead && ahead->object().tag() == "WaterSurface";
             if (step <= railReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
-            if (step <= kJumpReach && (!ahead || isPitEdge(*ahead))) gap = true;
+            // Over a pit the screen shows what lies beyond it, such as a wall across it in a side view.
+            const bool road = ahead && near(ahead->point, feet + Vec3(step, 0, 0));
+            if (step <= kJumpReach && (!road || isPitEdge(*ahead))) gap = true;
             if (step <= kJumpReach && ahead && isPitEdge(*ahead) && ahead->point.y > feet.y + kStepUp) rising = true;
         }
         // The far side of a pit rises to meet him, as when he runs over the water in it: no lip to leap from.
