@@ -189,7 +189,10 @@ public:
         const bool rope = knot && knot->object().tag() == "Rope" && knot->point.x - feet.x < kRopeNear;
         // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
         const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
-        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead);
+        // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it.
+        const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
+        const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
+        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !charged;
         if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
             logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
                      rope   ? "a rope"
@@ -227,8 +230,6 @@ public:
         const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
         driver::pushStick(grinding ? railPush : alongTheView(kLineGain * across + kDriftGain * drift), 1);
 
-        const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
-        const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
         boost(charged && !gap && !grinding && !boarding && sweep.left && sweep.right);
     }
 
