@@ -5,6 +5,7 @@ import unittest
 from collections import Counter
 from pathlib import Path
 from unittest import mock
+from xml.etree import ElementTree
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/content"))
 ASSETS = Path(__file__).parents[2] / "assets"
@@ -54,6 +55,42 @@ class MissionTable(unittest.TestCase):
                 self.assertLessEqual({kind.name for kind in targets}, tuning.course_kinds(hero))
                 for kind, target in targets.items():
                     self.assertLessEqual(target, offers[kind.name] * kind.good * tuning.COURSE_SECONDS)
+
+    def test_the_fast_hero_asks_for_no_more_coins_or_kills_than_his_course_holds(self) -> None:
+        asked = Counter()
+        for level, (hero, targets) in enumerate(missions.levels(), 1):
+            if hero != "kelvane":
+                continue
+            holds = tuning.KELVANE_COURSE_HOLDS[missions.course_of(level, hero)]
+            with self.subTest(level=level, missions={kind.name: n for kind, n in targets.items()}):
+                self.assertNotIn("gorillas", {kind.family for kind in targets})
+                for kind, target in targets.items():
+                    asked[kind.name] += 1
+                    if kind.name in holds:
+                        self.assertLessEqual(target, holds[kind.name] * kind.good)
+        self.assertGreater(asked["coins"], 20)
+        self.assertGreater(asked["baboons"], 20)
+
+    def test_what_the_fast_hero_s_courses_hold_is_what_their_files_place(self) -> None:
+        walkers = {f"kelvane/stage/{kind}" for kind in ("fighter", "crab", "bumper", "beetle", "rotor")}
+
+        def held(prefab: str) -> Counter:
+            found = Counter()
+            for placed in ElementTree.parse(ASSETS / f"prefabs/{prefab}.xml").iter("object"):
+                kind = placed.get("prefab", "")
+                if kind == "kelvane/stage/ring_row":
+                    found["coins"] += int(placed.get("count", 5))
+                elif kind == "kelvane/stage/ring":
+                    found["coins"] += 1
+                elif kind in walkers:
+                    found["baboons"] += 1
+                elif kind.startswith("kelvane/courses/sections/"):
+                    found += held(kind)
+            return found
+
+        for course, holds in tuning.KELVANE_COURSE_HOLDS.items():
+            with self.subTest(course=course):
+                self.assertEqual(dict(held(f"kelvane/courses/{course}")), holds)
 
     def test_a_record_names_its_hero_and_a_3d_one_its_course_and_island(self) -> None:
         heroes = {hero: level for level, (hero, _) in reversed(list(enumerate(missions.levels(), 1)))}

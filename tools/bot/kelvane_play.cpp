@@ -24,6 +24,7 @@ constexpr float kStep = 1.5f;                     ///< Above or below his feet, 
 constexpr float kFirstStep = 2, kStepLength = 2;  ///< Along the road from his feet, where it looks for a pit.
 constexpr float kReach = 12;                      ///< How far ahead it looks for rails.
 constexpr float kJumpReach = 4;                   ///< How near a pit's lip is when he jumps.
+constexpr float kStepUp = 0.15f;                  ///< Above his feet, the far side of a pit.
 constexpr float kLift = 0.3f;                     ///< Above the road, where a look at it aims.
 constexpr float kJumpPause = 0.5f;                ///< Seconds between jumps.
 constexpr int kShortHold = 8, kLongHold = 12;     ///< Frames that "Jump" is held, for a short jump and a long one.
@@ -32,24 +33,48 @@ constexpr float kWideGap = 30;                    ///< Ahead of him, past where 
 constexpr float kAirPause = 0.4f;                 ///< Seconds between presses of "Jump" in the air.
 constexpr float kBoostFrom = 30;                  ///< On the gauge, which runs to 100.
 constexpr float kRailSpacing = 2.5f;
-constexpr float kRailHeights[] = {1.3f, 2.5f};  ///< Over the road, where rails run.
-constexpr float kRailReach = 6;                 ///< How near the start of a rail is when he jumps for it.
-constexpr float kRailLook = 8;                  ///< Ahead of him, where he looks for the next rail.
-constexpr float kRailDepth = 0.1f;              ///< Below his feet, where a rail beside the one that he rides shows.
-constexpr float kRoadWidth = 8;  ///< Less than this between the edges seen, and some of the road is off the screen.
+constexpr float kRailHeights[] = {1.3f, 2.5f};        ///< Over the road, where rails run.
+constexpr float kRailReach = 6;                       ///< How near the start of a rail is when he jumps for it.
+constexpr float kRailLead = 0.12f;                    ///< Seconds ahead of him at his speed, where he looks for rails.
+constexpr float kLandingAhead = 4, kLandingDrop = 6;  ///< In the air, road that he will come down on.
+constexpr float kNear = 4;                            ///< From a place looked at, what shows there.
+constexpr float kRailLook = 8;                        ///< Ahead of him, where he looks for the next rail.
+constexpr float kRailDepth = 0.1f;  ///< Below his feet, where a rail beside the one that he rides shows.
+constexpr float kRoadWidth = 8;     ///< Less than this between the edges seen, and some of the road is off the screen.
 constexpr int kClimbAttempts = 3;
 constexpr int kClimbFrames = 150;  ///< How long one try at a climb lasts at most.
 // Frames standing against the face before the jump, and in the air before a landing counts.
 constexpr int kSettleFrames = 15;
-constexpr int kTapPause = 8;     ///< Frames between presses of "Jump" on the way up.
-constexpr float kWallNear = 4;   ///< How close a face across the road has to be before he climbs it.
-constexpr float kRopeNear = 14;  ///< How far ahead a rope's knot is when he jumps for it.
+constexpr int kTapPause = 8;        ///< Frames between presses of "Jump" on the way up.
+constexpr float kWallNear = 4;      ///< How close a face across the road has to be before he climbs it.
+constexpr float kFoeFar = 30;       ///< How far ahead he looks for robots.
+constexpr float kFoeNear = 8;       ///< Ahead of him, where a robot is at the latest when he jumps to strike it.
+constexpr float kFoeLead = 0.3f;    ///< Seconds ahead of him at his speed, where a robot is when he jumps.
+constexpr float kFoeHeight = 0.4f;  ///< Over the road, where the lowest robot shows.
+constexpr float kNoRobot = -1e6f;   ///< Where no robot stands: behind every course.
+constexpr float kStrikeReach = 8;   ///< Ahead of him in the air, where a robot is when he homes onto it.
+constexpr float kRopeNear = 14;     ///< How far ahead a rope's knot is when he jumps for it.
 
 // A thumb on the stick: it pushes across by so much for each unit off the line, and for each unit a second that he
 // drifts across it, which damps the swing; pushing right turns him towards -z, for he runs along +x.
 constexpr float kLineGain = 0.2f;
 constexpr float kDriftGain = 0.25f;
 constexpr float kSwitchPush = 0.5f;  ///< Across, to switch rails.
+constexpr float kSideView = 0.75f;   ///< The cosine of the camera's turn off +x beyond which it shows the road side-on.
+
+/// The push across that heads him where `across` would with the camera looking straight along +x, for the camera as
+/// it turns: one that still swings after a jump or a climb would otherwise steer him into the road's side. A camera
+/// turned far off the road is a side view, where the push across only runs him along the line.
+float alongTheView(float across) {
+    const Quat camera = Camera::main().object().rotation();
+    const Vec3 forward = camera * kForward, right = camera * kRight;
+    const float level = std::hypot(forward.x, forward.z);
+    if (std::abs(forward.x) < kSideView * level) return std::clamp(across, -1.f, 1.f);
+    // Straight along +x, the stick heads him along (level, -across) in x and z; the same heading through this camera.
+    const float heading = -across / level;
+    const float push = (heading * forward.x - forward.z) / (right.z - heading * right.x);
+    return std::clamp(push, -1.f, 1.f);
+}
 
 LayerMask scenery() {
     return pickableLayers().without(Layer("Hero")).without(Layer("UI")).without(Layer("Interface"));
@@ -69,6 +94,12 @@ std::optional<Hit3D> seenThrough(Vec3 place, float lift = kLift, Triggers trigge
     const Vec3 onScreen = Camera::main().worldToScreen(place + Vec3(0, lift, 0));
     if (onScreen.z <= 0) return std::nullopt;
     return raycast(Camera::main().screenRay(Vec2(onScreen)), kSightRange, scenery(), triggers);
+}
+
+/// Whether what the screen shows lies near the place looked at, not far beyond it, as a rail below a hill seen
+/// from its top or a wall across a pit seen side-on.
+bool near(Vec3 seen, Vec3 place) {
+    return std::abs(seen.x - place.x) < kNear && std::abs(seen.z - place.z) < kNear / 2;
 }
 
 bool isRail(const Hit3D& hit) {
@@ -116,6 +147,7 @@ public:
         if (pose == "Rope") return letGoOfTheRope();
         if (pose == "Wall Cling") return leapOff();
         const Vec3 feet = hero_->position();
+        if (onFoot(pose) || pose.starts_with("Grind")) last_ = feet;
         const Sweep sweep = sweepAt(feet.y);
         const bool grinding = pose.starts_with("Grind");
         const bool boarding = contains(pose, "Snowboard");
@@ -131,24 +163,57 @@ public:
 
         // Where the screen shows the road a few steps ahead of his feet: a pit's rounded lip, or nothing at all, is
         // a pit that he jumps.
-        bool gap = false, rail = false;
+        // At speed he looks for rails further ahead, so that he leaves the road before he passes under one.
+        const float speed = (feet.x - lastX_) / (kFramesPerLook * kFrameTime);
+        const float railReach = std::clamp(speed * kRailLead, kRailReach, kReach);
+        bool gap = false, rail = false, water = false, rising = false;
         std::optional<Hit3D> ahead;
         for (float step = kFirstStep; step <= kReach; step += kStepLength) {
             ahead = seenThrough(feet + Vec3(step, 0, 0));
-            if (step <= kRailReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
-            if (step <= kJumpReach && (!ahead || isPitEdge(*ahead))) gap = true;
+            if (step == kFirstStep) water = ahead && ahead->object().tag() == "WaterSurface";
+            if (step <= railReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
+            // Over a pit the screen shows what lies beyond it, such as a wall across it in a side view.
+            const bool road = ahead && near(ahead->point, feet + Vec3(step, 0, 0));
+            if (step <= kJumpReach && (!road || isPitEdge(*ahead))) gap = true;
+            if (step <= kJumpReach && ahead && isPitEdge(*ahead) && ahead->point.y > feet.y + kStepUp) rising = true;
         }
+        // The far side of a pit rises to meet him, as when he runs over the water in it: no lip to leap from.
+        // On water a jump would slow him and sink him.
+        if (water || rising) gap = false;
         const bool wall = ahead && ahead->normal.x < -0.7f && ahead->point.x - feet.x < kWallNear;
         if (wall && onFoot(pose)) return climb();
         onRail_ = grinding;
         if (onFoot(pose) || grinding) overPit_ = false;
+        if (grinding) strikeAt_ = kNoRobot;
         const std::optional<Hit3D> knot = seenAt(kMiddle, kAheadRow + 0.1f, Triggers::Hit);
         const bool rope = knot && knot->object().tag() == "Rope" && knot->point.x - feet.x < kRopeNear;
-        if ((gap || rail || rope) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
-            logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x, rope ? "a rope" : rail ? "a rail" : "a gap");
+        // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
+        const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
+        // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it.
+        const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
+        const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
+        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !charged;
+        if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
+            logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
+                     rope   ? "a rope"
+                     : rail ? "a rail"
+                     : foe  ? "a robot"
+                            : "a gap");
             overPit_ = gap && !rail && !rope && wideGap(feet);
+            strikeAt_ = foe ? foeX : kNoRobot;
             jump(overPit_ ? kLongHold : kShortHold);
-        } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause) {
+        } else if (strikeAt_ > feet.x && airborne(pose) && strikeAt_ - feet.x < kStrikeReach) {
+            // Up in reach of the robot: "Jump" in the air homes onto it.
+            strikeAt_ = kNoRobot;
+            tap(2);
+        } else if (overPit_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause && foeAhead(feet) > feet.x &&
+                   foeAhead(feet) - feet.x < kStrikeReach) {
+            // A target over the pit in reach: "Jump" homes onto it, and the strike bounces him on to the next.
+            logDebug("the fast hero homes at x = {:.1f}", feet.x);
+            lastAirTap_ = gameTime();
+            tap(2);
+        } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause &&
+                   !roadBelowAhead(feet)) {
             // Coming down short of the far side: "Jump" in the air homes onto a target in sight, or boosts him on.
             logDebug("the fast hero jumps in the air at x = {:.1f}", feet.x);
             lastAirTap_ = gameTime();
@@ -156,16 +221,15 @@ public:
         }
 
         lastY_ = feet.y;
+        lastX_ = feet.x;
         const float drift = (feet.z - lastZ_) / (kFramesPerLook * kFrameTime);
         lastZ_ = feet.z;
         touched_ = true;
         // On a rail any push across switches rails, so the thumb pushes only towards the rail that it wants.
         const float across = feet.z - line_;
         const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
-        driver::pushStick(grinding ? railPush : std::clamp(kLineGain * across + kDriftGain * drift, -1.f, 1.f), 1);
+        driver::pushStick(grinding ? railPush : alongTheView(kLineGain * across + kDriftGain * drift), 1);
 
-        const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
-        const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
         boost(charged && !gap && !grinding && !boarding && sweep.left && sweep.right);
     }
 
@@ -179,12 +243,28 @@ public:
         return true;
     }
 
+    /// Whether the screen shows road a little ahead of him in the air, not far below: he will come down on it.
+    static bool roadBelowAhead(Vec3 feet) {
+        const std::optional<Hit3D> seen = seenThrough(feet + Vec3(kLandingAhead, 0, 0));
+        return seen && seen->normal.y > 0.7f && seen->point.y > feet.y - kLandingDrop &&
+               seen->point.x < feet.x + 2 * kLandingAhead;
+    }
+
+    /// Where the screen shows a robot on the road ahead, or `kNoRobot`.
+    static float foeAhead(Vec3 feet) {
+        for (float step = kFirstStep; step <= kFoeFar; step += kStepLength) {
+            const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, kFoeHeight, 0), 0);
+            if (seen && seen->object().tag() == "Enemy" && seen->point.x - feet.x < kFoeFar) return seen->point.x;
+        }
+        return kNoRobot;
+    }
+
     /// Whether the screen shows a rail over the road at that place, at a height that a jump reaches.
     static bool railAhead(Vec3 place) {
         for (const float height : kRailHeights) {
             for (const float across : {-kRailSpacing / 2, 0.f, kRailSpacing / 2}) {
                 const std::optional<Hit3D> seen = seenThrough(place + Vec3(0, height, across), 0, Triggers::Hit);
-                if (seen && isRail(*seen)) return true;
+                if (seen && isRail(*seen) && near(seen->point, place)) return true;
             }
         }
         return false;
@@ -192,8 +272,9 @@ public:
 
     /// Whether the screen shows a rail `across` to his left (to his right when below 0), some way ahead.
     static bool railBeside(Vec3 feet, float across) {
-        const std::optional<Hit3D> seen = seenThrough(feet + Vec3(kRailLook, -kRailDepth, across), 0, Triggers::Hit);
-        return seen && isRail(*seen);
+        const Vec3 place = feet + Vec3(kRailLook, -kRailDepth, across);
+        const std::optional<Hit3D> seen = seenThrough(place, 0, Triggers::Hit);
+        return seen && isRail(*seen) && near(seen->point, place);
     }
 
     float x() const { return hero_ ? hero_->position().x : 0; }
@@ -206,6 +287,8 @@ public:
 
     /// The thumbs come off a hero who is gone, so that the next one's stick and buttons feel a fresh touch.
     void lost() {
+        logDebug("the fast hero is lost, last on his feet at x = {:.1f}, y = {:.1f}, z = {:.1f}", last_.x, last_.y,
+                 last_.z);
         if (touched_) driver::releaseStick();
     }
 
@@ -230,12 +313,16 @@ private:
         boost(false);
         const float foot = hero_->position().y;
         for (int attempt = 0; attempt < kClimbAttempts && hero_; ++attempt) {
-            // Run into the face and stand against it, straight, before the jump.
-            driver::pushStick(0, 1);
-            driver::runFrames(kSettleFrames);
+            // Run into the face and stand against it, straight, before the jump; on the way up the thumb holds him
+            // to the middle of the shaft, whose sides lead over the cliff's edge.
+            for (int frame = 0; frame < kSettleFrames && hero_; ++frame) {
+                driver::pushStick(alongTheView(0), 1);
+                driver::runFrames(1);
+            }
             jump(6);
             int sinceTap = 0;
             for (int frame = 0; frame < kClimbFrames && hero_; ++frame, ++sinceTap) {
+                keepToTheLine();
                 const std::string_view pose = hero_->get<Animator>().currentState();
                 if (onFoot(pose) && frame > kSettleFrames) break;
                 if ((pose == "Fall" || pose == "Wall Cling") && sinceTap >= kTapPause) {
@@ -247,6 +334,10 @@ private:
             if (hero_ && hero_->position().y > foot + kStep) break;
         }
         lastJump_ = gameTime();
+    }
+
+    void keepToTheLine() {
+        if (hero_) driver::pushStick(alongTheView(kLineGain * (hero_->position().z - line_)), 1);
     }
 
     /// Off a face that he clings to outside a climb, such as a pit's side: a leap, which may carry him out.
@@ -269,9 +360,12 @@ private:
     }
 
     Ref<Object> hero_;
+    Vec3 last_{};  ///< Where he last stood or grinded.
     bool onRail_ = false;
-    bool overPit_ = false;  ///< In the air after a jump over a wide pit.
+    bool overPit_ = false;       ///< In the air after a jump over a wide pit.
+    float strikeAt_ = kNoRobot;  ///< In the air after a jump at a robot, where it stands.
     float lastY_ = 0;
+    float lastX_ = 0;
     float line_ = 0;  ///< The z that he keeps to: the road's middle, or the rail that he rides.
     float lastZ_;     ///< Where he was at the last look.
     float lastJump_ = -kJumpPause;
@@ -284,7 +378,7 @@ private:
 
 Report playKelvane(float seconds) {
     Report report;
-    std::optional<Runner> runner;
+    std::unique_ptr<Runner> runner;
     std::optional<Vec2> lastExit;
     float furthest = 0;
     float sinceProgress = 0;
@@ -310,7 +404,7 @@ Report playKelvane(float seconds) {
             }
             runner.reset();
             if (hero && timeScale() > 0) {
-                runner.emplace(*hero);
+                runner = std::make_unique<Runner>(*hero);
                 furthest = runner->x();
                 sinceProgress = 0;
             }

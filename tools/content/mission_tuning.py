@@ -85,8 +85,26 @@ ROAD_3D_HEROES: set[str] = {"kelvane", "roller"}
 # course only; then every other one of them on an island is its boss course.
 KELVANE_BOSS_COURSES = False
 
-# Until rings and enemies stand on the fast hero's courses, his levels ask for diamonds and distance only.
-KELVANE_RINGS_AND_ENEMIES = False
+# The fast hero's courses hold rings and robots, so that his levels ask for coins and kills too.
+KELVANE_RINGS_AND_ENEMIES = True
+
+# What each of his courses holds as its files place it: rings, each a coin, and walking robots, the only enemies that
+# a kill mission of his counts (the fliers over the pits and the bosses are others). A level asks for no more than
+# good play gets of what its course holds.
+KELVANE_COURSE_HOLDS = {
+    "banana": {"coins": 114, "baboons": 6},
+    "savanna": {"coins": 114, "baboons": 6},
+    "jungle": {"coins": 117, "baboons": 6},
+    "temple": {"coins": 114, "baboons": 5},
+    "volcano": {"coins": 104, "baboons": 4},
+    "ice": {"coins": 102, "baboons": 6},
+    "banana_boss": {"coins": 48, "baboons": 3},
+    "savanna_boss": {"coins": 61, "baboons": 3},
+    "jungle_boss": {"coins": 59, "baboons": 3},
+    "temple_boss": {"coins": 61, "baboons": 3},
+    "volcano_boss": {"coins": 55, "baboons": 3},
+    "ice_boss": {"coins": 64, "baboons": 3},
+}
 
 # What a 3D hero's course offers for each second of good play, which runs it along +x: distance (the camera's way
 # along x over UNITS_PER_METRE), diamonds, rings (counted as coins) and walking robots (counted as baboons).
@@ -98,6 +116,11 @@ COURSE_OFFERS = {
     "kelvane": {"distance": 45 / UNITS_PER_METRE, "diamonds": 0.3, "coins": 3.0, "baboons": 0.12},
     "roller": {"distance": 30 / UNITS_PER_METRE, "diamonds": 0.25, "coins": 2.5, "baboons": 0.15},
 }
+
+
+def course_holds(hero: str, course: str) -> dict[str, int]:
+    """What a 3D hero's course holds of the kinds that it counts; empty where it is not counted."""
+    return KELVANE_COURSE_HOLDS.get(course, {}) if hero == "kelvane" and KELVANE_RINGS_AND_ENEMIES else {}
 
 
 def course_kinds(hero: str) -> set[str]:

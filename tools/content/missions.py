@@ -112,10 +112,14 @@ def offered(kind: Kind, level: int, pieces: float, target: int = 0) -> float:
     return forced + pieces * (kind.fixed + kind.in_slots * enemy_chance(level))
 
 
-def course_target(kind: Kind, hero: str, mission_count: int) -> int:
-    """What good play gets of a kind in the share of the shortest course that its missions may take."""
+def course_target(kind: Kind, hero: str, mission_count: int, course: str = "") -> int:
+    """What good play gets of a kind in the share of the shortest course that its missions may take, and never more
+    than it gets of what the course holds."""
     seconds = tuning.COURSE_SECONDS * tuning.COURSE_SHARE * tuning.EFFORT_BY_COUNT[mission_count]
     offered_then = tuning.COURSE_OFFERS[hero][kind.name] * seconds * kind.good
+    holds = tuning.course_holds(hero, course).get(kind.name)
+    if holds is not None:
+        offered_then = min(offered_then, holds * kind.good)
     return max(int(offered_then / kind.step), 1) * kind.step
 
 
@@ -181,7 +185,8 @@ def levels(heroes: frozenset[str] = ALL_HEROES) -> Iterator[tuple[str, Missions]
         if hero == "runner":
             yield hero, {kind: target_of(kind, level, len(kinds)) for kind in kinds}
         else:
-            yield hero, {kind: course_target(kind, hero, len(kinds)) for kind in kinds}
+            course = course_of(level, hero)
+            yield hero, {kind: course_target(kind, hero, len(kinds), course) for kind in kinds}
 
 
 def generate(assets: Path) -> dict[str, str]:
