@@ -1,4 +1,5 @@
 #include "foes_stage.h"
+#include "kelvane/stage/bosses/gorvath_racer.h"
 
 namespace kelvane {
 namespace {
@@ -17,7 +18,7 @@ public:
 
 platform::Registry bossRegistry() {
     platform::Registry registry = foes();
-    registry.add<StageEar>();
+    registry.add<StageEar, GorvathRacer>();
     return registry;
 }
 
@@ -87,6 +88,40 @@ TEST(GorvathCraft, HoversSevenAboveTheGroundBetweenThreeAndAHundred) {
             EXPECT_NEAR(find("Craft").position().y, each.height, 0.2f) << "over ground at " << each.ground;
         });
     }
+}
+
+constexpr std::string_view kRacer = R"(
+    <object name="Stage"><StageEar/></object>
+    <object name="Racer" tag="Boss" position="0 0.5 200">
+      <Body3D mass="30" useGravity="false" freezeRotation="all"/>
+      <BoxCollider size="2 1.2 3.4"/>
+      <GorvathRacer/>
+      <GorvathCraft stage="/Stage" health="1" explosion="/Templates/Burst"/>
+    </object>)";
+
+// The racer had nothing for the hero's strike to reach, so nothing ever told the stage that it was beaten.
+TEST(GorvathRacer, ItsHullTakesTheHeroStrikesAndTheWreckStopsAndDrops) {
+    StageEar::died = 0;
+    HeroStage stage(std::string(kRacer) + std::string(kFoeTemplates), bossRegistry());
+    Object& racer = find("Racer");
+    stage.game.frames(3);
+    EXPECT_GT(glm::length(racer.get<Body3D>().velocity), 50) << "it races";
+    const Ref<IDamageable> hull = racer.tryGet<IDamageable>();
+    ASSERT_TRUE(hull) << "the hero's strike reaches it";
+    hull->TakeDamage(stage.hero().object());
+    stage.game.frames(3);
+    EXPECT_EQ(StageEar::died, 0);
+    EXPECT_FALSE(racer.get<GorvathRacer>().wrecked());
+    hull->TakeDamage(stage.hero().object());
+    hull->TakeDamage(stage.hero().object());
+    EXPECT_EQ(StageEar::died, 1) << "the second strike wrecks it, once";
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_TRUE(racer.get<GorvathRacer>().wrecked());
+    const Vec3 wreck = racer.position();
+    stage.game.wait(0.5f);
+    EXPECT_NEAR(racer.position().x, wreck.x, 0.5f) << "it races no more";
+    EXPECT_NEAR(racer.position().z, wreck.z, 0.5f);
+    EXPECT_LT(racer.position().y, wreck.y - 0.5f) << "the wreck drops";
 }
 
 constexpr std::string_view kWaterBoss = R"(
