@@ -12,6 +12,9 @@ constexpr int kFramesPerLook = 3;
 constexpr float kSightRange = 150;
 constexpr int kColumns = 17, kRows = 12;  ///< Of the places on the screen where it looks for a boss.
 constexpr float kLookWidth = 0.8f;        ///< Of what it looks along, so that a far boss is not missed.
+constexpr int kLooksThrough = 3;          ///< Unseen things that a look passes through.
+constexpr float kPastUnseen = 2;          ///< Beyond the face of one, where the look goes on.
+constexpr int kDrawnDepth = 3;            ///< Below an object, how deep its drawn parts lie.
 constexpr float kLowestRow = 0.2f, kHighestRow = 0.95f;
 
 constexpr float kEngageReach = 70;  ///< How near a boss is when the fight starts, or any that he sees once he stops.
@@ -35,13 +38,26 @@ LayerMask scenery() {
     return pickableLayers().without(Layer("Hero")).without(Layer("UI")).without(Layer("Interface"));
 }
 
+/// Whether anything is drawn of the object, its parent or what it holds: what is not, such as the high walls that
+/// close a yard, the eye looks through.
+bool drawn(const Object& object, int depth = 0) {
+    if (object.tryGet<Renderer>()) return true;
+    if (depth == 0 && object.parent() && object.parent()->tryGet<Renderer>()) return true;
+    if (depth == kDrawnDepth) return false;
+    return std::ranges::any_of(object.children(), [&](const Object* child) { return drawn(*child, depth + 1); });
+}
+
 /// The boss whose body shows at that place on the screen, if any.
 Ref<Object> bossAt(float across, float up) {
-    const Ray ray = Camera::main().screenRay(Vec2(across, up) * Vec2(screenSize()));
-    const std::optional<Hit3D> hit = sphereCast(ray, kLookWidth, kSightRange, scenery(), Triggers::Ignore);
-    if (!hit) return nullptr;
-    for (Ref<Object> seen = hit->collider->object(); seen; seen = seen->parent()) {
-        if (seen->tag() == "Boss") return seen;
+    Ray ray = Camera::main().screenRay(Vec2(across, up) * Vec2(screenSize()));
+    for (int look = 0; look < kLooksThrough; ++look) {
+        const std::optional<Hit3D> hit = sphereCast(ray, kLookWidth, kSightRange, scenery(), Triggers::Ignore);
+        if (!hit) return nullptr;
+        for (Ref<Object> seen = hit->object(); seen; seen = seen->parent()) {
+            if (seen->tag() == "Boss") return seen;
+        }
+        if (drawn(hit->object())) return nullptr;
+        ray.origin += ray.direction * (hit->distance + kPastUnseen);
     }
     return nullptr;
 }
@@ -105,7 +121,8 @@ public:
     void play(Ref<Object> boss) {
         const float start = gameTime();
         float lastSeen = start;
-        logDebug("the fast hero meets {} at x = {:.1f}", boss->name(), hero_->position().x);
+        logDebug("the fast hero meets {} at x = {:.1f}, {:.1f} s into the game", boss->name(), hero_->position().x,
+                 start);
         driver::holdButton("StrikeButton", false);
         while (hero_ && !game().quitRequested() && gameTime() < start + kLongestFight) {
             if (const Ref<Object> seen = bossInSight(hero_->position())) {
@@ -113,7 +130,8 @@ public:
                 lastSeen = gameTime();
             }
             if (!boss || beaten(*boss)) {
-                logDebug("the fast hero beats the boss in {:.1f} s", gameTime() - start);
+                logDebug("the fast hero beats the boss in {:.1f} s, {:.1f} s into the game", gameTime() - start,
+                         gameTime());
                 break;
             }
             if (gameTime() > lastSeen + kLostAfter) {
