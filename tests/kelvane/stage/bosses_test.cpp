@@ -179,5 +179,20 @@ TEST(MarluneBoss, TheSwirlHandsTheCaughtHeroBackWithItsWeight) {
     EXPECT_TRUE(stage.hero().rigidbody->useGravity);
 }
 
+TEST(MarluneBoss, AHeroCaughtWhenTheMachineGoesFallsWithItsWeight) {
+    HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
+    MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    boss.working = true;
+    stage.hero().object().setPosition({0, 1, 17});
+    stage.game.frames(3);
+    ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
+    find("Marlune").destroy();
+    stage.game.frames(3);
+    EXPECT_EQ(stage.state(), "StateFall");
+    EXPECT_TRUE(stage.hero().rigidbody->useGravity);
+}
+
 }  // namespace
 }  // namespace kelvane
