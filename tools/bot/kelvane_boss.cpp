@@ -188,6 +188,13 @@ private:
 }  // namespace
 
 bool fightBoss(Object& hero) {
+    // A shortcut that changes nothing: with no boss within sight's range, the screen cannot show one.
+    const std::vector<Object*> bosses = findAllTagged("Boss");
+    if (std::ranges::none_of(bosses, [&](const Object* boss) {
+            return glm::distance(boss->position(), hero.position()) < kSightRange;
+        })) {
+        return false;
+    }
     const Ref<Object> boss = bossInSight(hero.position());
     if (!boss || beaten(*boss) || !onFoot(hero.get<Animator>().currentState())) return false;
     const bool stopped = glm::length(hero.get<Body3D>().velocity) < kStopped;
