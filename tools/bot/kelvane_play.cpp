@@ -1,5 +1,6 @@
 #include "bot/kelvane_play.h"
 
+#include "bot/kelvane_boss.h"
 #include "driver/control_commands.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
@@ -143,6 +144,7 @@ public:
 
     /// One look at the screen, and what the thumbs do about it.
     void look() {
+        if (fightBoss(*hero_)) return;
         const std::string_view pose = hero_->get<Animator>().currentState();
         if (pose == "Rope") return letGoOfTheRope();
         if (pose == "Wall Cling") return leapOff();

@@ -1,4 +1,5 @@
 #include "foes_stage.h"
+#include "kelvane/stage/bosses/gorvath_racer.h"
 
 namespace kelvane {
 namespace {
@@ -17,7 +18,7 @@ public:
 
 platform::Registry bossRegistry() {
     platform::Registry registry = foes();
-    registry.add<StageEar>();
+    registry.add<StageEar, GorvathRacer>();
     return registry;
 }
 
@@ -89,6 +90,40 @@ TEST(GorvathCraft, HoversSevenAboveTheGroundBetweenThreeAndAHundred) {
     }
 }
 
+constexpr std::string_view kRacer = R"(
+    <object name="Stage"><StageEar/></object>
+    <object name="Racer" tag="Boss" position="0 0.5 200">
+      <Body3D mass="30" useGravity="false" freezeRotation="all"/>
+      <BoxCollider size="2 1.2 3.4"/>
+      <GorvathRacer/>
+      <GorvathCraft stage="/Stage" health="1" explosion="/Templates/Burst"/>
+    </object>)";
+
+// The racer had nothing for the hero's strike to reach, so nothing ever told the stage that it was beaten.
+TEST(GorvathRacer, ItsHullTakesTheHeroStrikesAndTheWreckStopsAndDrops) {
+    StageEar::died = 0;
+    HeroStage stage(std::string(kRacer) + std::string(kFoeTemplates), bossRegistry());
+    Object& racer = find("Racer");
+    stage.game.frames(3);
+    EXPECT_GT(glm::length(racer.get<Body3D>().velocity), 50) << "it races";
+    const Ref<IDamageable> hull = racer.tryGet<IDamageable>();
+    ASSERT_TRUE(hull) << "the hero's strike reaches it";
+    hull->TakeDamage(stage.hero().object());
+    stage.game.frames(3);
+    EXPECT_EQ(StageEar::died, 0);
+    EXPECT_FALSE(racer.get<GorvathRacer>().wrecked());
+    hull->TakeDamage(stage.hero().object());
+    hull->TakeDamage(stage.hero().object());
+    EXPECT_EQ(StageEar::died, 1) << "the second strike wrecks it, once";
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_TRUE(racer.get<GorvathRacer>().wrecked());
+    const Vec3 wreck = racer.position();
+    stage.game.wait(0.5f);
+    EXPECT_NEAR(racer.position().x, wreck.x, 0.5f) << "it races no more";
+    EXPECT_NEAR(racer.position().z, wreck.z, 0.5f);
+    EXPECT_LT(racer.position().y, wreck.y - 0.5f) << "the wreck drops";
+}
+
 constexpr std::string_view kWaterBoss = R"(
     <object name="Swirl Point" position="0 0 20"/>
     <object name="Marlune" tag="Boss" position="0 3 20">
@@ -140,6 +175,21 @@ TEST(MarluneBoss, TheSwirlHandsTheCaughtHeroBackWithItsWeight) {
     ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
     EXPECT_FALSE(stage.hero().rigidbody->useGravity);
     boss.OnBossDestroy();
+    EXPECT_EQ(stage.state(), "StateFall");
+    EXPECT_TRUE(stage.hero().rigidbody->useGravity);
+}
+
+TEST(MarluneBoss, AHeroCaughtWhenTheMachineGoesFallsWithItsWeight) {
+    HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
+    MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    boss.working = true;
+    stage.hero().object().setPosition({0, 1, 17});
+    stage.game.frames(3);
+    ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
+    find("Marlune").destroy();
+    stage.game.frames(3);
     EXPECT_EQ(stage.state(), "StateFall");
     EXPECT_TRUE(stage.hero().rigidbody->useGravity);
 }

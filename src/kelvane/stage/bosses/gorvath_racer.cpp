@@ -8,6 +8,7 @@ void GorvathRacer::describe(Type<GorvathRacer>& type) {
     type.field("missile", &GorvathRacer::missile);
     type.field("missilePosA", &GorvathRacer::missilePosA);
     type.field("missilePosB", &GorvathRacer::missilePosB);
+    type.operation("OnBossDestroy", &GorvathRacer::OnBossDestroy);
 }
 
 void GorvathRacer::onStart() {
@@ -16,7 +17,14 @@ void GorvathRacer::onStart() {
     player = tryFindTagged("Player");
 }
 
+void GorvathRacer::OnBossDestroy() {
+    wrecked_ = true;
+    rigidbody->velocity = Vec3(0);
+}
+
 void GorvathRacer::onUpdate() {
+    // The wreck neither races nor fires; the hull lets it fall.
+    if (wrecked_) return;
     if (bezierPath) {
         std::optional<BezierKnot> frame;
         bezierPath->PutOnPath(object(), PutOnPathMode::BinormalAndNormal, frame);

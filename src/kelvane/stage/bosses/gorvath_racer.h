@@ -5,10 +5,15 @@
 namespace kelvane {
 
 /// The villain's racing car: races along its path at a fixed speed and, while the hero is within range, fires a pair
-/// of homing missiles every three seconds, the next pair only once both of the last are gone.
+/// of homing missiles every three seconds, the next pair only once both of the last are gone. Its hits are counted by
+/// a `GorvathCraft` on the same object, asleep so that it never chases, which tells the stage "BossDied"; its
+/// "OnBossDestroy" stops the race and the volleys, and the wreck drops where it is.
 class GorvathRacer : public Behaviour {
 public:
     static void describe(Type<GorvathRacer>& type);
+
+    void OnBossDestroy();
+    bool wrecked() const { return wrecked_; }
 
     Ref<BezierPath> bezierPath;
     Ref<Body3D> rigidbody;
@@ -28,6 +33,8 @@ private:
     void onStart() override;
     void onUpdate() override;
     void onCollisionEnter3D(const Collision3D& collision) override;
+
+    bool wrecked_ = false;
 };
 
 /// The racer's missile: flies at `speed` and, after three seconds, turns onto the hero. It goes when it meets the

@@ -153,7 +153,10 @@ bool MarluneBoss::holdsHero() const {
 }
 
 void MarluneBoss::release() {
-    if (holdsHero()) player->stateMachine.ChangeState(player->state("StateFall"), object());
+    if (!holdsHero()) return;
+    player->stateMachine.ChangeState(player->state("StateFall"), object());
+    // The capture's own end gives the weight back, but not once this boss is on its way out.
+    player->rigidbody->useGravity = true;
 }
 
 void MarluneBoss::StateWaterSwirlGetPlayer() {

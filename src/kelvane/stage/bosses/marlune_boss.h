@@ -9,8 +9,8 @@ namespace kelvane {
 /// target that the hero can strike, and rises again to pull the hero into a swirl that carries it round. The hits are
 /// counted by the `GorvathCraft` on the same object, whose "OnBossDestroy" sends this one away upwards.
 ///
-/// The captured hero is handed back, falling, when the swirl ends, when it touches the boss and when the boss is
-/// destroyed; whatever ends the capture gives the hero its weight back.
+/// The captured hero is handed back, falling, when the swirl ends, when it touches the boss, when the boss is
+/// destroyed and when its object goes; whatever ends the capture gives the hero its weight back.
 class MarluneBoss : public OriskelObject {
 public:
     static void describe(Type<MarluneBoss>& type);
@@ -67,6 +67,8 @@ private:
 
     void onStart() override;
     void onUpdate() override;
+    /// A capture whose boss is gone would hold the hero, weightless, for good.
+    void onDestroy() override { release(); }
     void onTriggerEnter3D(Collider3D& other) override;
     void onTriggerStay3D(Collider3D& other) override;
     void onTriggerExit3D(Collider3D& other) override;
