@@ -74,6 +74,7 @@
 #include "kelvane/stage/gimmicks/dash_panel.h"
 #include "kelvane/stage/gimmicks/dash_ring.h"
 #include "kelvane/stage/gimmicks/flame.h"
+#include "kelvane/stage/gimmicks/homing_target.h"
 #include "kelvane/stage/gimmicks/jump_board.h"
 #include "kelvane/stage/gimmicks/select_cannon.h"
 #include "kelvane/stage/gimmicks/spring.h"
@@ -304,8 +305,8 @@ void addKelvaneFoes(platform::Registry& registry) {
              RotateObject, SetAnimationSpeed, PlaySoundOnTriggerEnter, ScaleObject, SceneObjectPlacer, OpeningStage>();
 }
 
-void addKelvaneLightmaps(platform::Registry& registry) {
-    registry.add<kelvane::LightmapLoader, kelvane::LightmapInfo>();
+void addKelvaneStageDressing(platform::Registry& registry) {
+    registry.add<kelvane::LightmapLoader, kelvane::LightmapInfo, kelvane::HomingTarget>();
 }
 
 void addRoller(platform::Registry& registry) {
@@ -349,7 +350,7 @@ platform::Registry behaviours() {
     addKelvaneStageSettings(registry);
     addKelvaneStageObjects(registry);
     addKelvaneFoes(registry);
-    addKelvaneLightmaps(registry);
+    addKelvaneStageDressing(registry);
     addRoller(registry);
     addRollerStages(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();
