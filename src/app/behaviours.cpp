@@ -58,6 +58,7 @@
 #include "kelvane/stage/effects/camera_filters.h"
 #include "kelvane/stage/effects/tube_trail_renderer.h"
 #include "kelvane/stage/effects_small/blink_materials.h"
+#include "kelvane/stage/effects_small/lightmaps.h"
 #include "kelvane/stage/effects_small/moving_platform.h"
 #include "kelvane/stage/effects_small/particle_spiral_effect.h"
 #include "kelvane/stage/effects_small/scene_helpers.h"
@@ -73,6 +74,7 @@
 #include "kelvane/stage/gimmicks/dash_panel.h"
 #include "kelvane/stage/gimmicks/dash_ring.h"
 #include "kelvane/stage/gimmicks/flame.h"
+#include "kelvane/stage/gimmicks/homing_target.h"
 #include "kelvane/stage/gimmicks/jump_board.h"
 #include "kelvane/stage/gimmicks/select_cannon.h"
 #include "kelvane/stage/gimmicks/spring.h"
@@ -303,6 +305,10 @@ void addKelvaneFoes(platform::Registry& registry) {
              RotateObject, SetAnimationSpeed, PlaySoundOnTriggerEnter, ScaleObject, SceneObjectPlacer, OpeningStage>();
 }
 
+void addKelvaneStageDressing(platform::Registry& registry) {
+    registry.add<kelvane::LightmapLoader, kelvane::LightmapInfo, kelvane::HomingTarget>();
+}
+
 void addRoller(platform::Registry& registry) {
     using namespace roller;
     registry.add<PlayerMotor, PlayerMoveInput, ActionManager, Action00_Regular, Action01_Jump, Action02_Homing>();
@@ -344,6 +350,7 @@ platform::Registry behaviours() {
     addKelvaneStageSettings(registry);
     addKelvaneStageObjects(registry);
     addKelvaneFoes(registry);
+    addKelvaneStageDressing(registry);
     addRoller(registry);
     addRollerStages(registry);
     registry.add<Showcase, CourseRunner, ChaseCamera, Shuttle>();

@@ -95,8 +95,11 @@ private:
         });
     }
 
+    /// The model's own events have no target: they go to the animator's object, which need not listen for them.
+    static bool isModelEvent(const ClipEvent& event) { return event.target.empty(); }
+
     void readClip(const Markup& element) {
-        element.allowOnly({"name", "length", "speed", "loop", "next", "take", "motion"});
+        element.allowOnly({"name", "length", "speed", "loop", "next", "take", "motion", "modelEvents"});
         Clip clip{.name = element["name"],
                   .speed = optional(element, "speed", 1.0f),
                   .next = element.find("next").value_or(""),
@@ -115,6 +118,12 @@ private:
                 clip.length = std::max(clip.length, clip.tracks.back().keys.back().time);
             }
         });
+        // A clip that lists events of its own overrides those that its model's clip carries, and so does one that
+        // turns them off.
+        if (!optional(element, "modelEvents", true) ||
+            std::ranges::any_of(clip.events, [](const ClipEvent& event) { return !isModelEvent(event); })) {
+            std::erase_if(clip.events, isModelEvent);
+        }
         std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
         clip.length = std::max(optional(element, "length", clip.length), 0.0f);
         clip.loop = optional(element, "loop", false) && clip.length > 0;
@@ -193,6 +202,9 @@ private:
         const ModelClip* take = model_ ? model_->findClip(name) : nullptr;
         if (!take) fail("the model has no clip \"{}\"", name);
         clip.length = take->length;
+        for (const ModelClip::Event& event : take->events) {
+            clip.events.push_back({.time = event.time, .operation = event.name, .argument = "", .target = ""});
+        }
 
         std::set<std::pair<std::string_view, ModelTrack::Property>> keyed;
         for (const ModelTrack& source : take->tracks) {

@@ -152,6 +152,12 @@ void Playback::callEvents(const Clip& clip, bool loop, double from, double to, b
             const double time = cycle * clip.length + event.time;
             if (time < early || time > late || (time == from && !includeStart)) continue;
             const Argument argument = event.argument.empty() ? Argument() : Argument(event.argument);
+            // An event of the model's own clip (with no target) finds a listener only where the scene gives one.
+            if (event.target.empty()) {
+                object().trySend(event.operation, argument);
+                if (entry != entries_) return;
+                continue;
+            }
             Object& target = resolveReference(object(), event.target);
             if (target.active()) target.send(event.operation, argument);
             if (entry != entries_) return;

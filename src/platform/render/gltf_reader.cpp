@@ -1,5 +1,6 @@
 #include <tiny_gltf.h>
 
+#include <cmath>
 #include <cstring>
 
 #include <glm/gtc/color_space.hpp>
@@ -242,6 +243,20 @@ private:
                     "a clip's keys are malformed");
             clip.length = std::max(clip.length, track.times.back());
             clip.tracks.push_back(std::move(track));
+        }
+        if (animation.extras.Has("events")) {
+            const tinygltf::Value& events = animation.extras.Get("events");
+            require(events.IsArray(), "a clip's events are not a list");
+            for (size_t i = 0; i < events.ArrayLen(); ++i) {
+                const tinygltf::Value& event = events.Get(static_cast<int>(i));
+                require(event.IsObject() && event.Get("time").IsNumber() && event.Get("name").IsString() &&
+                            !event.Get("name").Get<std::string>().empty(),
+                        "a clip's event has no time or no name");
+                const float time = static_cast<float>(event.Get("time").GetNumberAsDouble());
+                require(std::isfinite(time) && time >= 0, "a clip's event has no time or no name");
+                clip.events.push_back({time, event.Get("name").Get<std::string>()});
+            }
+            std::ranges::stable_sort(clip.events, {}, &ModelClip::Event::time);
         }
     }
 

@@ -26,9 +26,16 @@ struct ModelTrack {
 };
 
 struct ModelClip {
+    /// A call that the game makes as the clip passes `time` seconds, written by the art scripts.
+    struct Event {
+        float time = 0;
+        std::string name;
+    };
+
     std::string name;
     float length = 0;  ///< Seconds.
     std::vector<ModelTrack> tracks;
+    std::vector<Event> events;  ///< By rising time.
 };
 
 struct ModelNode {

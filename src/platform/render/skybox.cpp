@@ -1,10 +1,12 @@
 #include "platform/render/skybox.h"
 
 #include <numbers>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/model.h"
 
 namespace platform {
@@ -34,6 +36,10 @@ void Skybox::describe(Type<Skybox>& type) {
     type.field("horizon", &Skybox::horizon);
     type.field("bottom", &Skybox::bottom);
     type.field("rotation", &Skybox::rotation);
+    type.field("material", &Skybox::material);
+    type.field("night", &Skybox::night);
+    type.field("layer1", &Skybox::layer1);
+    type.field("layer2", &Skybox::layer2);
 }
 
 const Skybox* Skybox::of(const Camera& camera) {
@@ -79,17 +85,27 @@ void Skybox::build() const {
     if (model.empty()) return buildDome();
     sky_ = Model::named(model);
     const Model& sky = *sky_;
+    // A node belongs to the layer that it or the nearest of its parents is named for; only the day sky may be the
+    // whole model.
+    const std::pair<const std::string*, Layer> named[] = {
+        {&night, Layer::Night}, {&layer1, Layer::Layer1}, {&layer2, Layer::Layer2}, {&node, Layer::Day}};
     std::vector<Mat4> placed;
-    std::vector<bool> chosen;
+    std::vector<std::optional<Layer>> layerOf;
     float reach = 1e-6f;
     for (const ModelNode& part : sky.nodes) {
         const Mat4 local =
             glm::translate(Mat4(1), part.position) * glm::mat4_cast(part.rotation) * glm::scale(Mat4(1), part.scale);
         placed.push_back(part.parent < 0 ? local : placed[part.parent] * local);
-        chosen.push_back(node.empty() || part.name == node || (part.parent >= 0 && chosen[part.parent]));
-        if (!part.mesh || part.hidden || !chosen.back()) continue;
+        std::optional<Layer> layer = part.parent >= 0 ? layerOf[part.parent] : std::nullopt;
+        for (const auto& [name, which] : named) {
+            if (!name->empty() && part.name == *name) layer = which;
+        }
+        if (!layer && node.empty() && part.parent < 0) layer = Layer::Day;
+        layerOf.push_back(layer);
+        if (!part.mesh || part.hidden || !layer) continue;
         for (const Mesh::Part& section : part.mesh->parts) {
             Piece& piece = pieces_.emplace_back();
+            piece.layer = *layer;
             piece.texture = section.texture;
             for (std::uint32_t index = 0; index < section.vertexCount; ++index) {
                 const Mesh::Vertex& vertex = part.mesh->vertices[section.firstVertex + index];
@@ -102,23 +118,36 @@ void Skybox::build() const {
             piece.indices = section.indices;
         }
     }
-    if (!node.empty() && std::find(chosen.begin(), chosen.end(), true) == chosen.end()) {
-        throw Error(fmt::format("the model \"{}\" has no node \"{}\"", model, node));
+    for (const auto& [name, which] : named) {
+        if (!name->empty() && std::find(layerOf.begin(), layerOf.end(), which) == layerOf.end()) {
+            throw Error(fmt::format("the model \"{}\" has no node \"{}\"", model, *name));
+        }
     }
     for (Piece& piece : pieces_) {
         for (FlatVertex& vertex : piece.vertices) vertex.position /= reach;
     }
+    std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.layer < b.layer; });
 }
 
 void Skybox::draw(Batcher& batcher, Vec3 eye, float far, const Mat4& viewProjection) const {
     if (!built_ || builtFrom_ != source()) build();
-    const Mat4 toWorld =
-        glm::translate(Mat4(1), eye) * glm::mat4_cast(fromEuler(rotation)) * glm::scale(Mat4(1), Vec3(far * kSkyOfFar));
-    const Mat4 toClip = viewProjection * toWorld;
-    batcher.beginRenderer(toWorld, kWhite, false, kWholeScreen);
+    static constexpr std::string_view kTurns[kLayers] = {"_SkyBoxDayRot", "_SkyBoxNightRot", "_Layer1Rot",
+                                                         "_Layer2Rot"};
+    const Mat4 around = glm::translate(Mat4(1), eye) * glm::mat4_cast(fromEuler(rotation));
+    const Mat4 size = glm::scale(Mat4(1), Vec3(far * kSkyOfFar));
+    const Material* turns = material.empty() ? nullptr : &Material::shared(material);
+    std::optional<Layer> begun;
+    Mat4 toClip(1);
     for (const Piece& piece : pieces_) {
-        // A view sees only a part of the sky. Its pieces are drawn in order with no depth test, so a triangle
-        // that lies wholly beyond one side of the view can go without changing a pixel.
+        if (piece.layer != begun) {
+            begun = piece.layer;
+            const Mat4 turn = turns ? turns->getMatrix(kTurns[static_cast<int>(piece.layer)]) : Mat4(1);
+            const Mat4 toWorld = around * turn * size;
+            toClip = viewProjection * toWorld;
+            batcher.beginRenderer(toWorld, kWhite, false, kWholeScreen);
+        }
+        // A view sees only a part of the sky. Its pieces are drawn in order with no depth test, so a triangle that
+        // lies wholly beyond one side of the view can go without changing a pixel.
         outside_.clear();
         for (const FlatVertex& vertex : piece.vertices)
             outside_.push_back(sidesBeyond(toClip * glm::vec4(vertex.position, 1)));

@@ -17,6 +17,10 @@ struct Model;
 ///
 /// It shows a model of assets/models, painted in its vertex colours and textures and seen from inside, or, without
 /// one, a dome that fades from `horizon` to `top` above and to `bottom` below.
+///
+/// With a `material`, the sky turns by that shared material's matrices: the day sky (`node`, or the dome) by
+/// "_SkyBoxDayRot", and the model's nodes `night`, `layer1` and `layer2`, drawn over it in that order, by
+/// "_SkyBoxNightRot", "_Layer1Rot" and "_Layer2Rot". A matrix that was never set leaves its layer as it is.
 class Skybox final : public Component {
 public:
     static void describe(Type<Skybox>& type);
@@ -33,10 +37,17 @@ public:
     Color top = Color::fromBytes(66, 156, 230);
     Color horizon = Color::fromBytes(200, 236, 250);
     Color bottom = Color::fromBytes(120, 190, 225);
-    Vec3 rotation{0};  ///< Euler angles, degrees.
+    Vec3 rotation{0};                   ///< Euler angles, degrees.
+    std::string material;               ///< The shared material whose matrices turn the layers; none when empty.
+    std::string night, layer1, layer2;  ///< Nodes of `model` drawn over the day sky, each turning on its own.
 
 private:
+    /// The day sky, the night sky and the two layers over them, in drawing order.
+    enum class Layer { Day, Night, Layer1, Layer2 };
+    static constexpr int kLayers = 4;
+
     struct Piece {
+        Layer layer = Layer::Day;
         Texture* texture = nullptr;
         std::vector<FlatVertex> vertices;  ///< Within a sphere of radius 1.
         std::vector<std::uint32_t> indices;
@@ -46,7 +57,9 @@ private:
     void onDisable() override;
     void build() const;
     void buildDome() const;
-    std::string source() const { return model + '/' + node; }  ///< What the pieces are built from.
+    std::string source() const {  ///< What the pieces are built from.
+        return model + '/' + node + '/' + night + '/' + layer1 + '/' + layer2;
+    }
 
     mutable std::vector<Piece> pieces_;
     mutable std::shared_ptr<const Model> sky_;  ///< Whose textures the pieces show.

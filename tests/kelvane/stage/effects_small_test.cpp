@@ -1,5 +1,6 @@
 #include "foes_stage.h"
 #include "kelvane/stage/effects_small/blink_materials.h"
+#include "kelvane/stage/effects_small/lightmaps.h"
 #include "kelvane/stage/effects_small/moving_platform.h"
 #include "kelvane/stage/effects_small/stage_props.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 platform::Registry props() {
     platform::Registry registry = foes();
-    registry.add<MovingPlatform, MakeParent, BlinkMaterials, PhysicsBreakable>();
+    registry.add<MovingPlatform, MakeParent, BlinkMaterials, PhysicsBreakable, LightmapLoader, LightmapInfo>();
     return registry;
 }
 
@@ -67,6 +68,37 @@ TEST(BlinkMaterials, EachCallFlashesOnItsOwn) {
     EXPECT_EQ(glow.emission(), Color(1, 1, 1, 1)) << "a second flash starts at once";
     stage.game.wait(1);
     EXPECT_EQ(glow.emission(), Color(0, 0, 0, 1)) << "and both end dark";
+}
+
+TEST(Lightmaps, EachRendererShowsItsOwnPictureAndOnlyLiveOnesHearASetUp) {
+    HeroStage stage(R"(
+        <object name="Lightmaps"><LightmapLoader lightmapsTextures="effects/wash, effects/glow"/></object>
+        <repeat with="name, index" in="Shore, 1; Beyond, 5; Unlit, -1">
+          <object name="{name}">
+            <ProceduralMesh shape="box"/><MeshRenderer/>
+            <LightmapInfo lightmapIndex="{index}" lightmapScaleOffset="0.5 0.25 0.1 0.2"/>
+          </object>
+        </repeat>)",
+                    props());
+    Object& shore = find("Shore");
+    const auto lightmapOf = [](Object& lit) { return lit.get<MeshRenderer>().material().getTexture("_Lightmap"); };
+    ASSERT_TRUE(find("Lightmaps").get<LightmapLoader>().apply);
+    EXPECT_EQ(lightmapOf(shore), Image::named("effects/glow")) << "set up after the renderers were made";
+    EXPECT_EQ(shore.get<MeshRenderer>().material().getTextureScale("_Lightmap"), Vec2(0.5f, 0.25f));
+    EXPECT_EQ(shore.get<MeshRenderer>().material().getTextureOffset("_Lightmap"), Vec2(0.1f, 0.2f));
+    EXPECT_EQ(lightmapOf(find("Beyond")), Image()) << "an index that the scene lacks";
+    EXPECT_EQ(lightmapOf(find("Unlit")), Image());
+
+    shore.get<LightmapInfo>().lightmapIndex = 0;
+    LightmapLoader::RaiseSetupLightmaps();
+    EXPECT_EQ(lightmapOf(shore), Image::named("effects/wash"));
+    shore.setActive(false);
+    shore.get<LightmapInfo>().lightmapIndex = 1;
+    LightmapLoader::RaiseSetupLightmaps();
+    EXPECT_EQ(lightmapOf(shore), Image::named("effects/wash")) << "a disabled one does not hear it";
+    find("Beyond").destroy();
+    stage.game.frames();
+    LightmapLoader::RaiseSetupLightmaps();  // The destroyed one has left the list.
 }
 
 }  // namespace

@@ -111,6 +111,46 @@ TEST_F(Animation, AnEventMayStartAnotherClipOrSwitchItsObjectOff) {
     EXPECT_EQ(game.notesOver(200), "A:begun A:ended A:blink A:disable");
 }
 
+/// Hears the events that the hero's model carries in its clips.
+class Listener : public Behaviour {
+public:
+    static void describe(Type<Listener>& type) {
+        type.operation("Land", &Listener::land);
+        type.operation("Footstep", &Listener::footstep);
+    }
+
+private:
+    void land() { Probe::notes.push_back("Land"); }
+    void footstep() { Probe::notes.push_back("Footstep"); }
+};
+
+TEST(ModelEvents, AModelsClipCallsItsOwnEventsUnlessTheClipListsItsOwn) {
+    TestGame game(registryOf<Probe, Listener>());
+    game.addAsset("animations/nuri_events.xml", R"(<animations model="nuri" modelPath="Figure" default="Rest">
+        <clip name="Rest"/>
+        <clip name="Land" take="land"/>
+        <clip name="Run" take="run" loop="true"/>
+        <clip name="Quiet Land" take="land"><event time="0.1" call="Note" argument="own"/></clip>
+      </animations>)");
+    game.load(R"(<object name="Hero"><Animator file="nuri_events"/><Listener/><Probe/>
+                   <object name="Figure" model="nuri"/></object>
+                 <object name="Stand-in"><Animator file="nuri_events"/><object name="Figure" model="nuri"/></object>)");
+    game.frames();
+    Probe::take();
+    Animator& hero = find("Hero").get<Animator>();
+    hero.play("Land");
+    find("Stand-in").get<Animator>().play("Land");
+    game.frames(30);
+    EXPECT_EQ(Probe::take(), "Land") << "once, and nothing is wrong where nobody listens";
+    hero.play("Run");
+    game.frames(40);  // Two thirds of a second: a little more than one stride.
+    EXPECT_THAT(Probe::take(), testing::StartsWith("Footstep Footstep Footstep"));
+    hero.play("Quiet Land");
+    game.frames(30);
+    EXPECT_EQ(Probe::take(), "Hero:own") << "the scene's own list replaces the model's";
+    EXPECT_TRUE(game.takeErrors().empty());
+}
+
 /// A hero's controller: states and parameters named as a designer writes them, and a run blended by speed.
 class Controller : public testing::Test {
 protected:

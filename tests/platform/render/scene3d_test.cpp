@@ -251,6 +251,39 @@ TEST(Scene3D, TheSkyDrawsOnlyTheTrianglesThatTheViewMaySee) {
     EXPECT_GE(stage().stats().triangles, 1);
 }
 
+TEST(Scene3D, TheSkysLayersTurnByTheirMaterialsMatrices) {
+    Scene3D game;
+    Material& turns = Material::shared("Turning Sky");
+    const Mat4 upsideDown = composeMatrix(Vec3(0), fromEuler({180, 0, 0}), Vec3(1));
+
+    // The day sky turns over: its red underside comes up above.
+    game.view(R"(<object><Skybox top="#0000ff" horizon="#0000ff" bottom="#ff0000" material="Turning Sky"/></object>)");
+    find("Eye").setLocalRotation(fromEuler({-80, 0, 0}));
+    EXPECT_TRUE(game.near(kMiddle, {0, 0, 255}, 60)) << "an unset matrix leaves the sky as it is";
+    turns.setMatrix("_SkyBoxDayRot", upsideDown);
+    EXPECT_TRUE(game.near(kMiddle, {255, 0, 0}, 60));
+
+    // A layer turns on its own: the island's sea, turned over, leaves the dome below empty and hides the sky above.
+    turns.setMatrix("_SkyBoxDayRot", Mat4(1));
+    game.view(R"(<object><Skybox model="skies/banana" node="Sky" layer1="Sea" material="Turning Sky"/></object>)");
+    find("Eye").setLocalRotation(fromEuler({89, 0, 0}));
+    const glm::ivec3 sea = game.at(kMiddle);
+    EXPECT_GT(glm::length(Vec3(sea)), 100) << "the sea below";
+    find("Eye").setLocalRotation(fromEuler({-89, 0, 0}));
+    const glm::ivec3 sky = game.at(kMiddle);
+    turns.setMatrix("_Layer1Rot", upsideDown);
+    EXPECT_EQ(game.at(kMiddle), sea) << "the sea, turned over, above";
+    find("Eye").setLocalRotation(fromEuler({89, 0, 0}));
+    EXPECT_EQ(game.at(kMiddle), glm::ivec3(0)) << "and nothing below";
+    turns.setMatrix("_SkyBoxNightRot", upsideDown);
+    turns.setMatrix("_Layer1Rot", Mat4(1));
+    find("Eye").setLocalRotation(fromEuler({-89, 0, 0}));
+    EXPECT_EQ(game.at(kMiddle), sky) << "a layer that the sky does not have turns nothing";
+
+    game.view(R"(<object><Skybox model="skies/banana" layer2="Clouds"/></object>)");
+    EXPECT_THROW(game.at(kMiddle), Error) << "a layer that the model lacks";
+}
+
 TEST(Scene3D, ACameraOverAnotherShowsOnlyItsLayersAndNoSceneSky) {
     Scene3D game;
     game.view(R"(<object><Skybox top="#0000ff" horizon="#0000ff" bottom="#0000ff"/></object>

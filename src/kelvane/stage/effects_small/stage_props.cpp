@@ -123,10 +123,17 @@ void TimeCycle::onUpdate() {
                   {"_SkyBoxNightRot", skyNightSpeed, skyNightStatic},
                   {"_Layer1Rot", layer1Speed, layer1Static},
                   {"_Layer2Rot", layer2Speed, layer2Static}};
-    Material& sky = Material::shared("Skybox");
+    Material& sky = Material::shared(kSkyMaterial);
     for (const auto& layer : layers) {
         const Vec3 angles = layer.fixed ? layer.speed : layer.speed * gameTime();
         sky.setMatrix(layer.property, composeMatrix(Vec3(0), fromEuler(angles), Vec3(1)));
+    }
+}
+
+void TimeCycle::onDisable() {
+    Material& sky = Material::shared(kSkyMaterial);
+    for (const std::string_view property : {"_SkyBoxDayRot", "_SkyBoxNightRot", "_Layer1Rot", "_Layer2Rot"}) {
+        sky.setMatrix(property, Mat4(1));
     }
 }
 

@@ -77,6 +77,8 @@ private:
 /// The matrices go to the shared material "Skybox".
 class TimeCycle : public Behaviour {
 public:
+    static constexpr std::string_view kSkyMaterial = "Skybox";
+
     static void describe(Type<TimeCycle>& type);
 
     bool skyDayStatic = true, skyNightStatic = false, layer1Static = false, layer2Static = false;
@@ -84,6 +86,7 @@ public:
 
 private:
     void onUpdate() override;
+    void onDisable() override;  ///< The sky stands still again for the next scene.
 };
 
 }  // namespace kelvane
