@@ -166,6 +166,18 @@ def rail_post_model() -> Model:
     return Model("roller/rail_post", None, [Part("post", post + cradle)], [])
 
 
+def homing_reticle_model() -> Model:
+    """The mark on what a homing strike would fly at: a red ring 1.6 across in the xy plane, facing +z, with a thin
+    yellow ring inside it and four yellow arrowheads on its rim that point at the middle. Unlit, so that it reads in
+    any light."""
+    rim = hoop(0.8, 0.07, bands(EYE_RED, EYE_RED, "#ff7a6a", EYE_RED), 24).placed(turn=(90, 0, 0))
+    inner = hoop(0.55, 0.03, PAD_YELLOW, 20).placed(turn=(90, 0, 0))
+    head = lathe([(0, 0), (0.16, 0), (0, 0.26)], bands(PAD_YELLOW, BANANA), 4).placed(scale=(1, 1, 0.4))
+    heads = join(head.placed((0.98 * x, 0.98 * y, 0), turn=(0, 0, angle))
+                 for x, y, angle in ((0, 1, 180), (1, 0, 90), (0, -1, 0), (-1, 0, -90)))
+    return Model("roller/homing_reticle", None, [Part("reticle", rim + inner + heads, extras={"lit": False})], [])
+
+
 RAIL_SPAN = 6  # Of one piece of the rail's bar: the rail prefab's usual gap between waypoints.
 
 
