@@ -62,6 +62,7 @@ TEST(HomingIcon, MarksTheTargetInReachFacingTheHeroAndNothingOnceTheHeroIsGone) 
     stage.frames(3);
     const Object& icon = find("Homing Icon");
     Object& drone = find("Drone");
+    Object& hero = HeroStage::hero();
     EXPECT_EQ(icon.parent(), nullptr) << "it leaves the hero";
     EXPECT_EQ(icon.position(), Vec3(12, 1, 0));
     EXPECT_GT(icon.localScale().x, 1);
@@ -74,8 +75,16 @@ TEST(HomingIcon, MarksTheTargetInReachFacingTheHeroAndNothingOnceTheHeroIsGone) 
     HomingAttackControl::UpdateHomingTargets();
     stage.frames(2);
     EXPECT_GT(icon.localScale().x, 1);
-    HeroStage::hero().setActive(false);  // As the win popup does.
+    hero.setActive(false);  // As the win popup does.
     stage.frames();
+    EXPECT_EQ(icon.localScale(), Vec3(0));
+
+    // A hero without a mark still finds its target.
+    hero.setActive(true);
+    HomingAttackControl& finder = hero.get<HomingAttackControl>();
+    finder.Icon = {};
+    stage.frames(2);
+    EXPECT_TRUE(finder.HasTarget);
     EXPECT_EQ(icon.localScale(), Vec3(0));
 }
 
