@@ -57,6 +57,37 @@ TEST(TargetFinder, PicksTheNearestTargetOnScreenWithinTheSquaredDistance) {
     }
 }
 
+TEST(HomingIcon, MarksTheTargetInReachFacingTheHeroAndNothingOnceTheHeroIsGone) {
+    HeroStage stage(target("Drone", {12, 1, 0}));
+    stage.frames(3);
+    const Object& icon = find("Homing Icon");
+    Object& drone = find("Drone");
+    Object& hero = HeroStage::hero();
+    EXPECT_EQ(icon.parent(), nullptr) << "it leaves the hero";
+    EXPECT_EQ(icon.position(), Vec3(12, 1, 0));
+    EXPECT_GT(icon.localScale().x, 1);
+    EXPECT_GT(glm::dot(icon.rotation() * kForward, Vec3(-1, 0, 0)), 0.9f) << "it faces the hero";
+
+    drone.setActive(false);
+    stage.frames(2);
+    EXPECT_EQ(icon.localScale(), Vec3(0));
+    drone.setActive(true);
+    HomingAttackControl::UpdateHomingTargets();
+    stage.frames(2);
+    EXPECT_GT(icon.localScale().x, 1);
+    hero.setActive(false);  // As the win popup does.
+    stage.frames();
+    EXPECT_EQ(icon.localScale(), Vec3(0));
+
+    // A hero without a mark still finds its target.
+    hero.setActive(true);
+    HomingAttackControl& finder = hero.get<HomingAttackControl>();
+    finder.Icon = {};
+    stage.frames(2);
+    EXPECT_TRUE(finder.HasTarget);
+    EXPECT_EQ(icon.localScale(), Vec3(0));
+}
+
 TEST(Homing, AJumpHomesOntoTheTargetAfterItsFirstMomentsAndEndsOnTime) {
     HeroStage stage(target("Drone", {12, 4, 0}));
     stage.frames(3);

@@ -87,4 +87,19 @@ TEST(GoalRing, AHeroThatOutlivesTheStageFadesAndOpensTheStageSelectOnce) {
     EXPECT_FALSE(HeroStage::hero().get<HurtControl>().enabled());
 }
 
+TEST(BareMarkers, ACheckpointAndAGoalWithoutTheirSoundsLampOrResumePointStillWork) {
+    HeroStage stage(R"(<object name="Checkpoint" tag="Checkpoint" position="6 0.5 0">
+                         <BoxCollider size="1 2 8" isTrigger="true"/><CheckPointData/>
+                       </object>
+                       <object name="Goal" tag="GoalRing" position="12 0.5 0"><BoxCollider size="1 2 8" isTrigger="true"/></object>)");
+    stage.frames();
+    HeroStage::hero().setPosition({6, 0.5f, 0});
+    stage.frames(2);
+    EXPECT_TRUE(find("Checkpoint").get<CheckPointData>().IsOn);
+    EXPECT_EQ(progress().ResumePosition, Vec3(6, 0.5f, 0)) << "the checkpoint itself";
+    HeroStage::hero().setPosition({12, 0.5f, 0});
+    stage.frames();
+    EXPECT_EQ(scenes().currentName(), LevelProgressControl::kCompleteScene);
+}
+
 }  // namespace

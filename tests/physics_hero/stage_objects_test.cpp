@@ -37,6 +37,37 @@ TEST(RingSpawner, BringsARingOnlyAWhileAfterTheHeroComesNearAndAgainOnceItIsTake
     EXPECT_EQ(ringsOut(), 1);
 }
 
+TEST(StageObjects, PlayOnWithoutAHeroAndAfterAWinHasTakenHimAway) {
+    // Robots, a spawner of each kind, a turret and a ring spawner, all near the start.
+    constexpr std::string_view kObjects = R"(
+        <object name="Robot" prefab="roller/enemy" position="6 0 3"/>
+        <object name="Robot Spawner" prefab="roller/enemy_spawner" position="10 0 -3"/>
+        <object name="One Robot Spawner" prefab="roller/enemy_spawner_once" position="14 0 3"/>
+        <object name="Turret" prefab="roller/turret" position="12 0 -5"/>
+        <object name="Ring Spawner" prefab="roller/ring_spawner" position="8 1 0" reach="40" wait="0.5"/>)";
+    for (const bool withHero : {false, true}) {
+        isolated([&] {
+            if (!withHero) {
+                WholeGame game;
+                game.load(
+                    fmt::format(R"(<object name="Floor" position="0 -0.5 0"><BoxCollider size="400 1 400"/></object>
+                                         <object name="Camera" tag="MainCamera" position="-8 3 0" rotation="10 90 0">
+                                           <Camera orthographic="false"/>
+                                         </object>{})",
+                                kObjects));
+                game.wait(3);
+                EXPECT_TRUE(game.takeErrors().empty());
+                return;
+            }
+            HeroStage stage(kObjects);
+            stage.wait(1.5f);
+            HeroStage::hero().setActive(false);  // As the win popup does.
+            stage.wait(3);
+            EXPECT_TRUE(stage.takeErrors().empty());
+        });
+    }
+}
+
 TEST(MusicZone, SwapsTheTuneAtEachEntryUnlessItIsOneTime) {
     for (const bool once : {false, true}) {
         isolated([&] {

@@ -76,4 +76,26 @@ TEST(Bounce, WithNoSpeedsToBounceAtTheHeroSimplyLands) {
     EXPECT_TRUE(HeroStage::motor().Grounded);
 }
 
+TEST(Templates, AHeroWithoutItsLineDashFinderOrItsBounceJumpsAndLandsAsBefore) {
+    HeroStage stage(
+        R"(<repeat with="x" in="4; 6; 8"><object name="Ring {index}" tag="Ring" position="{x} 4 0"/></repeat>)",
+        {0, 4, 0});
+    stage.frames(3);
+    HeroStage::hero().get<LineDashControl>().remove();
+    HeroStage::hero().get<Action06_Bounce>().remove();
+    // In the air, the line dash's and the bounce's buttons start nothing.
+    for (const Key button : {Key::I, Key::L}) {
+        HeroStage::key(button, true);
+        stage.frames(2);
+        HeroStage::key(button, false);
+        EXPECT_EQ(HeroStage::actions().Action, kRegular);
+    }
+    ASSERT_TRUE(stage.framesUntil([] { return HeroStage::motor().Grounded; }, 120));
+    HeroStage::key(Key::Space, true);
+    ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kJump; }, 5));
+    HeroStage::key(Key::Space, false);
+    ASSERT_TRUE(stage.framesUntil([] { return HeroStage::actions().Action == kRegular; }, 120)) << "it lands";
+    EXPECT_TRUE(stage.takeErrors().empty());
+}
+
 }  // namespace

@@ -17,6 +17,17 @@ constexpr float kDodgeDistance = 12;  // At the least.
 constexpr float kDodgeWidth = 3.5f;   // Beside the robot, well inside the road's half-width of 6.
 constexpr float kStuckTime = 12;      // Seconds without reaching a further point of the road.
 
+// Striking a robot: the bot makes for one that stands on the road ahead, hops when it is near and presses "Jump" again
+// in the air, which homes the hero onto it.
+constexpr float kStrikeReach = 24;     // Ahead along the road; the homing attack reaches 20.
+constexpr float kStrikeWidth = 6;      // Beside the hero's way: the road's half-width.
+constexpr float kStrikeHeight = 2.5f;  // Above or below the hero: a robot on another level of the road is passed.
+constexpr float kHopTime = 0.3f;       // Seconds from the robot at the hero's speed, when he hops.
+constexpr float kHopDistance = 7;      // At the least.
+constexpr int kHopHold = 2;            // Steps that "Jump" is held for the hop.
+constexpr int kHomingPress = 3;        // The step of the hop in which "Jump" is pressed again, after the air delay.
+constexpr int kStrikeSteps = 12;       // Of a whole strike, to the landing; then he may hop again.
+
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
@@ -56,6 +67,27 @@ Vec3 dodge(Vec3 hero, Vec3 heading, float speed) {
         return side * (aside > 0 ? -kDodgeWidth : kDodgeWidth);
     }
     return Vec3(0);
+}
+
+/// The robot to strike: the nearest that stands on screen on the road ahead, within reach and at about the hero's
+/// height.
+Ref<Object> robotToStrike(Vec3 hero, Vec3 heading) {
+    const Camera& camera = Camera::main();
+    const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
+    Ref<Object> nearest;
+    float nearestAlong = kStrikeReach;
+    for (Object* robot : findAllTagged("Enemy")) {
+        const Vec3 offset = robot->position() - hero;
+        const float along = glm::dot(flat(offset), heading);
+        const float aside = glm::dot(offset, side);
+        if (along <= 0 || along >= nearestAlong || std::abs(aside) > kStrikeWidth) continue;
+        if (std::abs(offset.y) > kStrikeHeight) continue;
+        const Vec3 seen = camera.worldToScreen(robot->position());
+        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > screenSize().x || seen.y > screenSize().y) continue;
+        nearest = *robot;
+        nearestAlong = along;
+    }
+    return nearest;
 }
 
 bool arrived() {
@@ -98,6 +130,8 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
     bool dead = false;
     size_t furthest = 0;
     float sinceProgress = 0;
+    int strike = -1;  // The step of a strike under way.
+    bool jumpHeld = false;
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<Object> hero = heroObject();
         if (arrived()) break;
@@ -107,13 +141,17 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         }
         if (hero != playing) {             // A new stage, or the same one again after a death.
             driver::releaseStickIfHeld();  // The finger of the last one is on no stick now.
+            if (std::exchange(jumpHeld, false)) driver::holdButton("Jump", false);
             playing = hero;
             path.emplace(pathPoints(), hero->position());
             dead = false;
+            strike = -1;
             furthest = 0;
             sinceProgress = 0;
         }
         if (hero->get<roller::HurtControl>().isDead) {
+            strike = -1;
+            if (std::exchange(jumpHeld, false)) driver::holdButton("Jump", false);
             if (!std::exchange(dead, true)) {
                 ++deaths;
                 const Vec3 at = hero->position();
@@ -130,17 +168,35 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         if (sinceProgress > kStuckTime) fail("the rolling hero is stuck at {} {} {}", at.x, at.y, at.z);
         playSeconds += kFramesPerStep * kFrameTime;
 
+        const roller::PlayerMotor& motor = hero->get<roller::PlayerMotor>();
         const Vec3 ahead = path->ahead(kLookAhead);
-        const Vec3 target = ahead + dodge(at, glm::normalize(flat(ahead - at) + Vec3(1e-6f, 0, 0)),
-                                          hero->get<roller::PlayerMotor>().SpeedMagnitude);
+        const Vec3 heading = glm::normalize(flat(ahead - at) + Vec3(1e-6f, 0, 0));
+        Vec3 target = ahead + dodge(at, heading, motor.SpeedMagnitude);
+        if (const Ref<Object> robot = robotToStrike(at, heading)) {
+            target = robot->position();
+            const float hop = std::max(kHopDistance, motor.SpeedMagnitude * kHopTime);
+            if (strike < 0 && motor.Grounded && glm::distance(flat(target), flat(at)) < hop) strike = 0;
+        }
         driver::runFrames(1);
         if (!driver::stickOnScreen()) continue;  // The stage has gone with the last frame.
         const Vec2 push = stickTowards(target - at);
         driver::pushStick(push.x, push.y);
-        driver::runFrames(kFramesPerStep - 2);
+        if (strike < 0) {
+            driver::runFrames(kFramesPerStep - 2);
+            continue;
+        }
+        // A hop, and "Jump" again once he is in the air: the homing attack takes him onto the robot.
+        if (const bool down = strike < kHopHold || strike == kHomingPress; down != jumpHeld) {
+            driver::holdButton("Jump", jumpHeld = down);
+        } else {
+            driver::runFrames(kFramesPerStep - 2);
+        }
+        if (++strike == kStrikeSteps) strike = -1;
     }
-    // Lifts its finger, which would otherwise stand for the pointer on the screens that follow.
+    // Lifts its fingers, which would otherwise stand for the pointer on the screens that follow.
+    if (jumpHeld && driver::stickOnScreen()) driver::holdButton("Jump", false);
     driver::releaseStickIfHeld();
+    logDebug("the rolling hero struck {} robots", level::Manage::robot_walkKilled);
     return arrived();
 }
 

@@ -53,5 +53,7 @@ STAGE = {
     "roller_bumper": (roller_props.bumper_model, (0, 1.0), 2.6),
     "roller_platform": (roller_props.platform_model, (0, -0.6), 6),
     "rail_post": (roller_props.rail_post_model, (0, 0.55), 1.4),
+    "rail_bar": (roller_props.rail_bar_model, (0, 0), 6.5),
+    "homing_reticle": (roller_props.homing_reticle_model, (0, 0), 2.2),
     "checkpoint_post": (roller_props.checkpoint_post_model, (0, 1.4), 3.2),
 }

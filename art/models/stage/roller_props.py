@@ -1,8 +1,8 @@
 """The rolling hero's stage objects: the item boxes, Tarrix the walking robot, the Pellick turret, the bumper, the
-moving platform, the rail's posts and the checkpoint's post.
+moving platform, the rail's bar and posts and the checkpoint's post.
 
 Each faces +z and stands on y = 0, sized to the colliders of its prefab under `assets/prefabs/roller/`."""
-from palette import BANANA, BERRY, DARK_WOOD, LEAF, WHITE, WOOD
+from palette import BANANA, BERRY, DARK_WOOD, LEAF, STEEL, WHITE, WOOD
 from stage.kit import CHROME, DEEP_STEEL, GLOW, NAVY, PAD_YELLOW, RING_GOLD, RING_SHADOW, RING_SHINE, PropRig, moves
 from toolkit.mesh import join
 from toolkit.motion import Clip, wave
@@ -164,6 +164,35 @@ def rail_post_model() -> Model:
                  bands(NAVY, NAVY, DEEP_STEEL, CHROME), 10)
     cradle = box((0, 0.98, 0), (0.2, 0.1, 0.2), PAD_YELLOW, 8)
     return Model("roller/rail_post", None, [Part("post", post + cradle)], [])
+
+
+def homing_reticle_model() -> Model:
+    """The mark on what a homing strike would fly at: a red ring 1.6 across in the xy plane, facing +z, with a thin
+    yellow ring inside it and four yellow arrowheads on its rim that point at the middle. Unlit, so that it reads in
+    any light."""
+    rim = hoop(0.8, 0.07, bands(EYE_RED, EYE_RED, "#ff7a6a", EYE_RED), 24).placed(turn=(90, 0, 0))
+    inner = hoop(0.55, 0.03, PAD_YELLOW, 20).placed(turn=(90, 0, 0))
+    head = lathe([(0, 0), (0.16, 0), (0, 0.26)], bands(PAD_YELLOW, BANANA), 4).placed(scale=(1, 1, 0.4))
+    heads = join(head.placed((0.98 * x, 0.98 * y, 0), turn=(0, 0, angle))
+                 for x, y, angle in ((0, 1, 180), (1, 0, 90), (0, -1, 0), (-1, 0, -90)))
+    return Model("roller/homing_reticle", None, [Part("reticle", rim + inner + heads, extras={"lit": False})], [])
+
+
+RAIL_SPAN = 6  # Of one piece of the rail's bar: the rail prefab's usual gap between waypoints.
+
+
+def rail_bar_model() -> Model:
+    """The rail's bar, along +z with its axis on the origin: a piece one span long, a steel pipe with a shine along
+    its top and a yellow sleeve banded in navy at its start, where the piece before it ends; and the knob that caps
+    either end of the rail."""
+    shine = {1: CHROME, 2: WHITE, 3: CHROME}
+    pipe = tube([(0, 0, 0, 0.12), (0, 0, RAIL_SPAN, 0.12)], lambda _, side: shine.get(side, STEEL), 10, 1)
+    sleeve = tube([(0, 0, -0.18, 0.16), (0, 0, -0.11, 0.18), (0, 0, 0.11, 0.18), (0, 0, 0.18, 0.16)],
+                  bands(NAVY, NAVY, PAD_YELLOW, NAVY), 10, 1)
+    stripes = join(hoop(0.125, 0.02, NAVY, 10).placed((0, 0, z), turn=(90, 0, 0)) for z in (0.45, RAIL_SPAN - 0.45))
+    cap = (ball((0, 0, 0), 0.2, bands(PAD_YELLOW, PAD_YELLOW, BANANA), 12)
+           + hoop(0.19, 0.04, NAVY, 12).placed(turn=(90, 0, 0)))
+    return Model("roller/rail_bar", None, [Part("Bar", pipe + sleeve + stripes), Part("Cap", cap)], [])
 
 
 def checkpoint_post_model() -> Model:

@@ -7,6 +7,12 @@ namespace roller {
 void RingCounter::describe(Type<RingCounter>& type) {
     type.field("label", &RingCounter::label);
     type.field("shake", &RingCounter::shake);
+    type.field("covers", &RingCounter::covers);
+}
+
+void RingCounter::onStart() {
+    if (covers.empty()) return;
+    if (const Ref<Object> counter = tryFind(covers)) counter->setActive(false);
 }
 
 void RingCounter::onUpdate() {

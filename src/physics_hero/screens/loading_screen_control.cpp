@@ -1,5 +1,6 @@
 #include "physics_hero/screens/loading_screen_control.h"
 
+#include "level/texts/text_effects.h"
 #include "physics_hero/screens/own_scenes.h"
 
 namespace roller {
@@ -14,8 +15,8 @@ void LoadingScreenControl::describe(Type<LoadingScreenControl>& type) {
 void LoadingScreenControl::onStart() {
     LevelToLoad = StageToLoad;
     StageLoaded = false;  // A stage opened earlier may have left it raised.
-    if (StageName1txt) StageName1txt->text = StageName1;
-    if (StageName2txt) StageName2txt->text = StageName2;
+    if (StageName1txt) setText(*StageName1txt, StageName1);
+    if (StageName2txt) setText(*StageName2txt, StageName2);
 }
 
 void LoadingScreenControl::onFixedUpdate() {

@@ -81,6 +81,10 @@ void HomingAttackControl::onFixedUpdate() {
     }
 }
 
+void HomingAttackControl::onDisable() {
+    if (Icon) Icon->setLocalScale(Vec3(0));
+}
+
 void LineDashControl::describe(Type<LineDashControl>& type) {
     TargetFinder::describe(type);
     type.operation("UpdateHomingTargets", &LineDashControl::UpdateHomingTargets);

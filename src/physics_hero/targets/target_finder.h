@@ -56,6 +56,8 @@ private:
     void onStart() override;
     void onLateUpdate() override;
     void onFixedUpdate() override;
+    /// A hero that the win has taken away leaves no mark on a target.
+    void onDisable() override;
 };
 
 /// Finds the next ring of a line dash among the objects tagged "Ring".
