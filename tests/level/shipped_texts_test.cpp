@@ -124,9 +124,10 @@ TEST_F(Shipped, MissionsKeepTheirRules) {
         const std::vector<MissionKind> kinds = kindsOf(record);
         EXPECT_THAT(kinds.size(), testing::AllOf(testing::Ge(1), testing::Le(3)));
         EXPECT_THAT(record.hero, testing::AnyOf("runner", "kelvane", "roller"));
-        // Until his courses hold rings and enemies, the fast hero can only take diamonds and run.
-        if (record.hero == "kelvane") {
-            EXPECT_THAT(kinds, testing::Each(testing::AnyOf(MissionKind::Diamonds, MissionKind::Distance)));
+        // A 3D hero's course holds diamonds, rings and walking robots, and he runs it; it has no gorillas.
+        if (record.hero != "runner") {
+            EXPECT_THAT(kinds, testing::Each(testing::AnyOf(MissionKind::Diamonds, MissionKind::Distance,
+                                                            MissionKind::Coins, MissionKind::RobotWalk)));
         }
         EXPECT_LE(std::max({record.robot_fly, record.robot_roll, record.fly_gorilla, record.koplje_gorilla,
                             record.red_diamonds, record.blue_diamonds, record.green_diamonds}),

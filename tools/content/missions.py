@@ -123,14 +123,15 @@ def course_target(kind: Kind, hero: str, mission_count: int, course: str = "") -
     return max(int(offered_then / kind.step), 1) * kind.step
 
 
-def course_score(hero: str, missions: Missions) -> int:
-    """As for the runner: a share of the points that good play gathers until its missions are done."""
+def course_score(hero: str, missions: Missions, level: int) -> int:
+    """As for the runner: a share of the points that good play gathers until its missions are done, a share that grows
+    from the second world on."""
     offers = tuning.COURSE_OFFERS[hero]
     seconds = max(target / (offers[kind.name] * kind.good) for kind, target in missions.items())
     points = sum(offers[kind.name] * kind.good * seconds * kind.points for kind in KINDS if kind.name in offers)
     if any(kind.name == "distance" for kind in missions):
         points += offers["distance"] * seconds * tuning.POINTS_PER_METRE
-    share = on_curve(tuning.THREE_STAR_SHARE, tuning.LEVELS_PER_WORLD)
+    share = on_curve(tuning.THREE_STAR_SHARE, max(level, tuning.LEVELS_PER_WORLD))
     score = max(round(points * share / tuning.SCORE_STEP), 1) * tuning.SCORE_STEP
     # Doing the missions and nothing else must not earn three stars.
     done = sum(target * (tuning.POINTS_PER_METRE if kind.name == "distance" else kind.points)
@@ -194,7 +195,7 @@ def generate(assets: Path) -> dict[str, str]:
     wordings = [language["missions"] for language in languages.read_all(assets).values()]
     records = []
     for level, (hero, missions) in enumerate(levels(road_heroes()), 1):
-        score = three_star_score(level, missions) if hero == "runner" else course_score(hero, missions)
+        score = three_star_score(level, missions) if hero == "runner" else course_score(hero, missions, level)
         records.append(record(level, missions, score, wordings, hero))
     records.append(record(tuning.LEVELS + 1, {}, 0, wordings))
     return {"Missions.xml": "\n".join(["<missions>", *records, "</missions>", ""])}
