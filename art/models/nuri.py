@@ -67,7 +67,8 @@ def plate(centre: Vector, normal: Vector, down: Vector, size: float) -> Mesh:
     tip = (down - out * down.dot(out)).normalized()
     basis = Matrix(((-tip).cross(out), -tip, out)).transposed().to_4x4()
     basis.translation = centre + out * size * 0.18
-    return nuri_effects.leaf((size, size * 1.15, size * 0.34)).warped(lambda p: (p.x, p.y, p.z + 0.35 * max(0.0, -p.y) ** 2 / size)).transformed(basis)
+    leaf = nuri_effects.leaf((size, size * 1.15, size * 0.34))
+    return leaf.warped(lambda p: (p.x, p.y, p.z + 0.35 * max(0.0, -p.y) ** 2 / size)).transformed(basis)
 
 
 def back_scales() -> Mesh:
