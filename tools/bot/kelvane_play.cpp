@@ -192,8 +192,7 @@ public:
         // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
         const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
         // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it.
-        const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
-        const bool charged = gauge && gauge->get<FillBar>().value() > kBoostFrom;
+        const bool charged = gaugeCharged();
         const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !charged;
         if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
             logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
@@ -232,7 +231,7 @@ public:
         const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
         driver::pushStick(grinding ? railPush : alongTheView(kLineGain * across + kDriftGain * drift), 1);
 
-        boost(charged && !gap && !grinding && !boarding && sweep.left && sweep.right);
+        boost(gaugeCharged() && !gap && !grinding && !boarding && sweep.left && sweep.right);
     }
 
     /// Whether the far side of the pit ahead, the first road seen level with him past its near lip, lies beyond
@@ -250,6 +249,12 @@ public:
         const std::optional<Hit3D> seen = seenThrough(feet + Vec3(kLandingAhead, 0, 0));
         return seen && seen->normal.y > 0.7f && seen->point.y > feet.y - kLandingDrop &&
                seen->point.x < feet.x + 2 * kLandingAhead;
+    }
+
+    /// Whether the boost gauge on the screen holds enough for a boost.
+    static bool gaugeCharged() {
+        const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
+        return gauge && gauge->get<FillBar>().value() > kBoostFrom;
     }
 
     /// Where the screen shows a robot on the road ahead, or `kNoRobot`.

@@ -5,9 +5,10 @@
 namespace bot {
 
 /// Plays a level of the fast hero's through his on-screen stick and buttons, from what the main camera shows: it holds
-/// him to the middle of the road that it sees, with a thumb that eases off as he comes back, jumps pits and onto rails,
-/// moves to the rail that runs furthest, presses "Jump" in the air to home across a wide pit, climbs a cliff from face
-/// to face, lets go of a rope, and boosts while the gauge holds enough and the road ahead is clear. It plays until the
+/// him to the middle of the road that it sees, with a thumb that eases off as he comes back and allows for the
+/// camera's turn, jumps pits and onto rails, moves to the rail that runs furthest, presses "Jump" in the air to home
+/// across the targets of a wide pit, climbs a cliff from face to face, lets go of a rope, boosts through or strikes
+/// the robots on the road, and boosts while the gauge holds enough and the road ahead is clear. It plays until the
 /// win popup's exits work, and throws when the hero is stuck.
 Report playKelvane(float seconds);
 
