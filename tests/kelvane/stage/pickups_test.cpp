@@ -68,6 +68,30 @@ TEST(Ring, ARingLineRingIsNotDrawnByTheMagnet) {
     EXPECT_FALSE(find("Line Ring").get<Ring>().folowPlayer);
 }
 
+TEST(Ring, ATakenRingLineRingDrawsNoDashUntilItIsBack) {
+    ObjectStage stage(kPickups);
+    stage.place({40, 0, 2.5f});
+    stage.game.frames(3);
+    ASSERT_EQ(GameManager::instance->rings, 1);
+    EXPECT_EQ(find("Line Ring").tag(), "Untagged") << "hidden, it would draw the hero's dash to nothing";
+    stage.place({-60, 0, -60});
+    stage.game.wait(20.5f);
+    EXPECT_EQ(find("Line Ring").tag(), "RingLineDashRing");
+}
+
+TEST(RingChains, ATakenRingOfAChainComesBackToItsOwnPlace) {
+    ObjectStage stage(kPickups);
+    const Object& first = *find("Line/RingLineDashChain").children().front();
+    const Vec3 placed = first.position();
+    stage.hero().stateMachine.Seal();  // Stands where he is put, out of the line's own dash.
+    stage.place(placed - Vec3(0, 1, 0));
+    stage.game.frames(3);
+    ASSERT_GE(GameManager::instance->rings, 1);
+    stage.place({-60, 0, -60});
+    stage.game.wait(20.5f);
+    EXPECT_TRUE(nearlyEqual(first.position(), placed)) << first.position().x << " " << first.position().y;
+}
+
 TEST(Pickups, TheSuperRingAndTheRedMedalCountAndGo) {
     ObjectStage stage(kPickups);
     stage.hero().ringEnergy = 50;

@@ -32,7 +32,8 @@ void Ring::describe(Type<Ring>& type) {
     type.operation("WaitAndTurnOff", &Ring::WaitAndTurnOff);
 }
 
-void Ring::onCreate() {
+void Ring::onStart() {
+    // Not at creation: a chain makes its rings where they go and only then hangs them under itself.
     home_ = object().localPosition();
 }
 
@@ -73,6 +74,8 @@ void Ring::onUpdate() {
 
 void Ring::DisableModel() {
     if (const Ref<Collider3D> collider = object().tryGet<Collider3D>()) collider->setEnabled(false);
+    // A taken ring of a ring line is no longer a mark for the hero's dash along the line.
+    object().setTag("Untagged");
     for (const Ref<Object>& part : model) {
         if (part) part->setActive(false);
     }
@@ -81,6 +84,7 @@ void Ring::DisableModel() {
 
 void Ring::WaitAndTurnOff() {
     if (const Ref<Collider3D> collider = object().tryGet<Collider3D>()) collider->setEnabled(true);
+    object().setTag(IsRingLineDashTarget ? "RingLineDashRing" : "Untagged");
     for (const Ref<Object>& part : model) {
         if (part) part->setActive(true);
     }

@@ -34,7 +34,7 @@ public:
     Ref<Object> itemCollision;
 
 private:
-    void onCreate() override;
+    void onStart() override;
     void onEnable() override;
     void onUpdate() override;
     void onTriggerEnter3D(Collider3D& other) override;
