@@ -28,6 +28,12 @@ constexpr int kHopHold = 2;            // Steps that "Jump" is held for the hop.
 constexpr int kHomingPress = 3;        // The step of the hop in which "Jump" is pressed again, after the air delay.
 constexpr int kStrikeSteps = 12;       // Of a whole strike, to the landing; then he may hop again.
 
+// Taking rings: with no robot to strike or to pass, the bot makes for the nearest ring just ahead beside its way.
+constexpr float kRingNear = 1.5f;   // Ahead along the road: a ring nearer than this is left, as it cannot be turned to.
+constexpr float kRingReach = 14;    // And no further than this.
+constexpr float kRingWidth = 4.5f;  // Beside the hero's way.
+constexpr float kRingHeight = 2;    // Above or below the hero, within a hop's reach of the ground.
+
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
@@ -69,10 +75,15 @@ Vec3 dodge(Vec3 hero, Vec3 heading, float speed) {
     return Vec3(0);
 }
 
+/// Whether a point lies in front of the main camera and within the screen.
+bool onScreen(Vec3 point) {
+    const Vec3 seen = Camera::main().worldToScreen(point);
+    return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screenSize().x && seen.y <= screenSize().y;
+}
+
 /// The robot to strike: the nearest that stands on screen on the road ahead, within reach and at about the hero's
 /// height.
 Ref<Object> robotToStrike(Vec3 hero, Vec3 heading) {
-    const Camera& camera = Camera::main();
     const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
     Ref<Object> nearest;
     float nearestAlong = kStrikeReach;
@@ -82,9 +93,24 @@ Ref<Object> robotToStrike(Vec3 hero, Vec3 heading) {
         const float aside = glm::dot(offset, side);
         if (along <= 0 || along >= nearestAlong || std::abs(aside) > kStrikeWidth) continue;
         if (std::abs(offset.y) > kStrikeHeight) continue;
-        const Vec3 seen = camera.worldToScreen(robot->position());
-        if (seen.z <= 0 || seen.x < 0 || seen.y < 0 || seen.x > screenSize().x || seen.y > screenSize().y) continue;
+        if (!onScreen(robot->position())) continue;
         nearest = *robot;
+        nearestAlong = along;
+    }
+    return nearest;
+}
+
+/// The nearest ring on screen just ahead of the hero and beside its way, if any.
+Ref<Object> ringToTake(Vec3 hero, Vec3 heading) {
+    const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
+    Ref<Object> nearest;
+    float nearestAlong = kRingReach;
+    for (Object* ring : findAllTagged("Ring")) {
+        const Vec3 offset = ring->position() - hero;
+        const float along = glm::dot(flat(offset), heading);
+        if (along < kRingNear || along >= nearestAlong || std::abs(glm::dot(offset, side)) > kRingWidth) continue;
+        if (std::abs(offset.y) > kRingHeight || !onScreen(ring->position())) continue;
+        nearest = *ring;
         nearestAlong = along;
     }
     return nearest;
@@ -171,7 +197,9 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         const roller::PlayerMotor& motor = hero->get<roller::PlayerMotor>();
         const Vec3 ahead = path->ahead(kLookAhead);
         const Vec3 heading = glm::normalize(flat(ahead - at) + Vec3(1e-6f, 0, 0));
-        Vec3 target = ahead + dodge(at, heading, motor.SpeedMagnitude);
+        const Vec3 aside = dodge(at, heading, motor.SpeedMagnitude);
+        Vec3 target = ahead + aside;
+        if (const Ref<Object> ring = aside == Vec3(0) ? ringToTake(at, heading) : nullptr) target = ring->position();
         if (const Ref<Object> robot = robotToStrike(at, heading)) {
             target = robot->position();
             const float hop = std::max(kHopDistance, motor.SpeedMagnitude * kHopTime);

@@ -5,7 +5,8 @@
 #include "platform/platform.h"
 
 /// A player for the rolling hero's courses. It follows the course's "Path" through the on-screen stick, and strikes the
-/// robots that stand on the road ahead with a hop and a homing attack through "Jump", steering round the others.
+/// robots that stand on the road ahead with a hop and a homing attack through "Jump", steering round the others and
+/// taking the rings just ahead.
 namespace bot {
 
 using namespace platform;
