@@ -153,17 +153,22 @@ TEST_F(Shipped, MissionsKeepTheirRules) {
 
 TEST_F(Shipped, EveryIslandHasEveryKindOfMissionAndAsksMoreThanTheLast) {
     constexpr int kIslandLevels = 66;
-    int pointsBefore = 0;
+    double meanBefore = 0;
     for (int first = 0; first < kLevels; first += kIslandLevels) {
         std::set<MissionKind> seen;
-        int points = 0;
+        int points = 0, runnerLevels = 0;
         for (const MissionTemplate& record : levels().subspan(first, kIslandLevels)) {
             for (const MissionKind kind : kindsOf(record)) seen.insert(kind);
+            // A 3D hero's level asks for what its course holds, much the same on every island; the runner's grow.
+            if (record.hero != "runner") continue;
             points += record.points;
+            ++runnerLevels;
         }
         EXPECT_EQ(seen.size(), kMissionKindCount) << "from level " << first + 1;
-        EXPECT_GT(points, pointsBefore) << "from level " << first + 1;
-        pointsBefore = points;
+        ASSERT_GT(runnerLevels, 0) << "from level " << first + 1;
+        const double mean = static_cast<double>(points) / runnerLevels;
+        EXPECT_GT(mean, meanBefore) << "from level " << first + 1;
+        meanBefore = mean;
     }
 }
 
