@@ -196,10 +196,6 @@ void Game::replaceScene(int index, std::string_view name, const std::function<vo
     runHook(&Service::sceneLoaded);
     // Only now, so that what the old scene and the new one both show stays loaded.
     Model::releaseUnused();
-#if defined(__GLIBC__)
-    // What the old scene held goes back to the system, instead of raising the peak of every scene after it.
-    malloc_trim(0);
-#endif
 }
 
 void Game::addScene(const Scenes::Entry& entry) {

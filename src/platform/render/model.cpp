@@ -60,7 +60,7 @@ void Model::releaseUnused() {
         }
     }
     // The most recently used are kept as long as they fit.
-    std::ranges::sort(unused, std::greater(), &LoadedModel::lastUsed);
+    std::ranges::stable_sort(unused, std::greater(), &LoadedModel::lastUsed);
     std::size_t kept = 0;
     for (LoadedModel* loaded : unused) {
         kept += loaded->bytes;

@@ -61,9 +61,9 @@ struct Model {
     /// that what both scenes show is read once.
     static void releaseUnused();
 
-    /// Of models that no scene uses, kept so that going back and forth between a menu and the levels does not read a
-    /// hero again each time: the fast hero takes 1.5 MiB, and 60 ms to read.
-    static inline std::size_t keptUnusedBytes = 4 << 20;
+    /// Of models that no scene uses, kept so that going back and forth between a map and the levels does not read a
+    /// hero again each time: a level of the fast hero's shows about 5 MiB of them, and his own takes 60 ms to read.
+    static inline std::size_t keptUnusedBytes = 6 << 20;
 
     /// How many models are loaded, for the tests.
     static std::size_t loadedCount();
