@@ -1,5 +1,7 @@
 #include "platform/render/model.h"
 
+#include <algorithm>
+
 #include "platform/core/assets.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
@@ -8,23 +10,63 @@ namespace platform {
 
 namespace {
 
+struct LoadedModel {
+    std::shared_ptr<const Model> model;
+    std::size_t bytes = 0;
+    unsigned lastUsed = 0;  ///< The count of `releaseUnused` calls when something last held it.
+};
+
 /// Never destroyed: a model's textures may not outlive the graphics device, which is gone by the time statics are.
-std::map<std::string, std::shared_ptr<const Model>, std::less<>>& loadedModels() {
-    static auto* models = new std::map<std::string, std::shared_ptr<const Model>, std::less<>>;
+std::map<std::string, LoadedModel, std::less<>>& loadedModels() {
+    static auto* models = new std::map<std::string, LoadedModel, std::less<>>;
     return *models;
+}
+
+/// What the model holds of memory, near enough: its vertices, triangles and keys.
+std::size_t bytesOf(const Model& model) {
+    std::size_t bytes = 0;
+    for (const Mesh& mesh : model.meshes) {
+        bytes += mesh.vertices.size() * sizeof(Mesh::Vertex);
+        for (const Mesh::Part& part : mesh.parts) bytes += part.indices.size() * sizeof(std::uint32_t);
+    }
+    for (const ModelClip& clip : model.clips) {
+        for (const ModelTrack& track : clip.tracks) {
+            bytes += track.times.size() * sizeof(float) + track.values.size() * sizeof(glm::vec4);
+        }
+    }
+    return bytes;
 }
 
 }  // namespace
 
 std::shared_ptr<const Model> Model::named(std::string_view name) {
     auto& models = loadedModels();
-    if (const auto known = models.find(name); known != models.end()) return known->second;
+    if (const auto known = models.find(name); known != models.end()) return known->second.model;
     const std::string file = fmt::format("models/{}.glb", name);
-    return models.emplace(name, std::make_shared<const Model>(parse(readAsset(file), file))).first->second;
+    auto model = std::make_shared<const Model>(parse(readAsset(file), file));
+    const std::size_t bytes = bytesOf(*model);
+    return models.emplace(name, LoadedModel{std::move(model), bytes}).first->second.model;
 }
 
 void Model::releaseUnused() {
-    std::erase_if(loadedModels(), [](const auto& entry) { return entry.second.use_count() == 1; });
+    static unsigned calls = 0;
+    ++calls;
+    std::vector<LoadedModel*> unused;
+    for (auto& [name, loaded] : loadedModels()) {
+        if (loaded.model.use_count() > 1) {
+            loaded.lastUsed = calls;
+        } else {
+            unused.push_back(&loaded);
+        }
+    }
+    // The most recently used are kept as long as they fit.
+    std::ranges::stable_sort(unused, std::greater(), &LoadedModel::lastUsed);
+    std::size_t kept = 0;
+    for (LoadedModel* loaded : unused) {
+        kept += loaded->bytes;
+        if (kept > keptUnusedBytes) loaded->model.reset();
+    }
+    std::erase_if(loadedModels(), [](const auto& entry) { return !entry.second.model; });
 }
 
 std::size_t Model::loadedCount() {

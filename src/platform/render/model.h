@@ -63,9 +63,14 @@ struct Model {
     /// meshes. Throws an error that names the file if it is missing or malformed.
     static std::shared_ptr<const Model> named(std::string_view name);
 
-    /// Lets go of every model that nothing holds any longer, such as those of a scene that was left. The game does
-    /// this once a new scene has been built, so that what both scenes show is read once.
+    /// Lets go of the models that nothing holds any longer, such as those of a scene that was left, but for the most
+    /// recently used of them that fit in `keptUnusedBytes`. The game does this once a new scene has been built, so
+    /// that what both scenes show is read once.
     static void releaseUnused();
+
+    /// Of models that no scene uses, kept so that going back and forth between a map and the levels does not read a
+    /// hero again each time: a level of the fast hero's shows about 5 MiB of them, and his own takes 60 ms to read.
+    static inline std::size_t keptUnusedBytes = 6 << 20;
 
     /// How many models are loaded, for the tests.
     static std::size_t loadedCount();

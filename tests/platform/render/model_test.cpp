@@ -74,6 +74,7 @@ TEST(Model, AMalformedFileIsAnErrorThatNamesIt) {
 }
 
 TEST(Model, IsLetGoOfWhenNoSceneShowsItAndReadAgainWhenOneDoes) {
+    const std::size_t budget = std::exchange(Model::keptUnusedBytes, 0);
     PictureGame game;
     game.addAsset("models/flag.glb", triangleFile());
     const std::string_view flag = R"(<object name="Root" model="flag" rotation="0 180 0"/>)";
@@ -87,9 +88,28 @@ TEST(Model, IsLetGoOfWhenNoSceneShowsItAndReadAgainWhenOneDoes) {
 
     game.show(flag);
     EXPECT_EQ(game.colorsAt("3 1, -3 1"), "R.");
+    Model::keptUnusedBytes = budget;
+}
+
+TEST(Model, KeepsTheMostRecentlyShownOfThoseLetGoThatFitItsBudget) {
+    // Each of these holds three vertices, a triangle and three keys: 324 bytes.
+    const std::size_t budget = std::exchange(Model::keptUnusedBytes, 400);
+    PictureGame game;
+    game.addAsset("models/flag.glb", triangleFile());
+    game.addAsset("models/pole.glb", triangleFile());
+    game.show(R"(<object name="Root" model="flag"/>)");
+    const std::weak_ptr<const Model> flag = Model::named("flag");
+    game.show(R"(<object name="Root" model="pole"/>)");
+    const std::weak_ptr<const Model> pole = Model::named("pole");
+    EXPECT_FALSE(flag.expired()) << "it fits";
+    game.show("");
+    EXPECT_FALSE(pole.expired());
+    EXPECT_TRUE(flag.expired()) << "the pole was shown after it, and both do not fit";
+    Model::keptUnusedBytes = budget;
 }
 
 TEST(Model, StaysWhileAnObjectThatOutlivesItsSceneShowsIt) {
+    const std::size_t budget = std::exchange(Model::keptUnusedBytes, 0);
     PictureGame game;
     game.addAsset("models/flag.glb", triangleFile());
     game.show(R"(<object name="Root" model="flag" rotation="0 180 0"/>)");
@@ -102,6 +122,7 @@ TEST(Model, StaysWhileAnObjectThatOutlivesItsSceneShowsIt) {
     find("Root").destroy();
     game.show("");
     EXPECT_TRUE(flag.expired());
+    Model::keptUnusedBytes = budget;
 }
 
 TEST(Model, ItsMeshCollidersAreMetWhereverAndAtWhateverScaleEachStands) {
