@@ -15,6 +15,7 @@ PATIENCE = 150
 """Seconds within which random input must find the way out of a scene."""
 SIDE_SCENE_VISIT = 30
 """Seconds."""
+THREE_D_COURSES = ["kelvane_hero", "roller_sandbox"]
 
 
 @dataclass
@@ -92,7 +93,9 @@ def run(bench: Bench, random: Random, short: bool) -> str:
     main, beside = scene_names(bench)
     starts = main_road() + [Start(name, saved_game(30, 3000, 3), [f'boot "{name}"'], spells=0) for name in beside]
     if short:
-        starts = starts[:3] + random.sample(starts[3:], 3)
+        # A course of each 3D hero, for the stick, the buttons and the pad, beside a sample of the rest.
+        heroes = [start for start in starts if start.name in THREE_D_COURSES]
+        starts = starts[:3] + heroes + random.sample([start for start in starts[3:] if start not in heroes], 2)
     seconds: Counter[str] = Counter()
     tapped = set()
     while not seconds or not short and seconds.total() < 3600:
