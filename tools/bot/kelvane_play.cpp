@@ -310,6 +310,8 @@ private:
         lastJump_ = gameTime();
         boost(false);
         tap(frames);
+        // A press as he touches down can go before his feet count as on the ground, and is lost: he presses again.
+        if (hero_ && onFoot(hero_->get<Animator>().currentState())) tap(frames);
     }
 
     /// Up a cliff with a stone hung before it: a jump, then "Jump" again each time that he clings to a face or

@@ -83,7 +83,7 @@ ROAD_3D_HEROES: set[str] = {"kelvane", "roller"}
 
 # Until the bot beats the villain's craft at the end of a boss course, the fast hero's levels run his island's plain
 # course only; then every other one of them on an island is its boss course.
-KELVANE_BOSS_COURSES = False
+KELVANE_BOSS_COURSES = True
 
 # The fast hero's courses hold rings and robots, so that his levels ask for coins and kills too.
 KELVANE_RINGS_AND_ENEMIES = True

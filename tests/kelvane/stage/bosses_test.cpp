@@ -194,5 +194,43 @@ TEST(MarluneBoss, AHeroCaughtWhenTheMachineGoesFallsWithItsWeight) {
     EXPECT_TRUE(stage.hero().rigidbody->useGravity);
 }
 
+// Beyond the yard's wall the hero runs on out of the fight: the swirl throws him back to where he can reach it again,
+// but a machine on its way out drops him at once.
+TEST(MarluneBoss, TheSwirlThrowsTheCaughtHeroBackWhileItFightsOn) {
+    std::string level(kWaterBoss);
+    level.replace(level.find("targetPos"), 0, R"(letGo="/Let Go" )");
+    level += R"(<object name="Let Go" position="0 0 4"/>)";
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed on the way" : "fighting on");
+        HeroStage stage(level + std::string(kFoeTemplates), bossRegistry());
+        MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
+        stage.hero().object().setPosition({0, 0, 12});
+        stage.game.frames(3);
+        boss.working = true;
+        stage.hero().object().setPosition({0, 1, 17});
+        stage.game.frames(3);
+        ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
+        boss.StateWaterSwirlEnd();
+        stage.game.frames(10);
+        EXPECT_EQ(stage.state(), "StateWaterSwirlGetPlayer") << "carried, not dropped";
+        EXPECT_LT(stage.hero().object().position().z, 16.f);
+        if (destroyed) {
+            const float z = stage.hero().object().position().z;
+            boss.OnBossDestroy();
+            EXPECT_EQ(stage.state(), "StateFall");
+            EXPECT_TRUE(stage.hero().rigidbody->useGravity);
+            stage.game.frames(10);
+            EXPECT_NEAR(stage.hero().object().position().z, z, 0.5f);
+            continue;
+        }
+        for (int frame = 0; frame < 90 && stage.state() == "StateWaterSwirlGetPlayer"; ++frame) stage.game.frames(1);
+        EXPECT_EQ(stage.state(), "StateFall");
+        EXPECT_TRUE(stage.hero().rigidbody->useGravity);
+        EXPECT_NEAR(stage.hero().object().position().z, 4, 0.5f) << "let go over the point";
+        stage.game.wait(1);
+        EXPECT_LT(stage.hero().object().position().y, 0.5f) << "and down on the ground";
+    }
+}
+
 }  // namespace
 }  // namespace kelvane

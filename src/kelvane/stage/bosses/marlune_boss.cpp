@@ -31,6 +31,7 @@ void MarluneBoss::describe(Type<MarluneBoss>& type) {
     type.field("helixLoop", &MarluneBoss::helixLoop);
     type.field("helixSource", &MarluneBoss::helixSource);
     type.field("explosionPart", &MarluneBoss::explosionPart);
+    type.field("letGo", &MarluneBoss::letGo);
     type.operation("StateWait", &MarluneBoss::StateWait);
     type.operation("StateMove", &MarluneBoss::StateMove);
     type.operation("StateMoveStart", &MarluneBoss::StateMoveStart);
@@ -145,14 +146,23 @@ void MarluneBoss::StateWaterSwirlEnd() {
     if (waterSwirl) waterSwirl->stop();
     working = false;
     if (helixSource) helixSource->stop();
-    release();
+    throwBack();
 }
 
 bool MarluneBoss::holdsHero() const {
     return player && player->stateMachine.currentStateName() == "StateWaterSwirlGetPlayer";
 }
 
+void MarluneBoss::throwBack() {
+    if (letGo && holdsHero()) {
+        throwing = true;
+    } else {
+        release();
+    }
+}
+
 void MarluneBoss::release() {
+    throwing = false;
     if (!holdsHero()) return;
     player->stateMachine.ChangeState(player->state("StateFall"), object());
     // The capture's own end gives the weight back, but not once this boss is on its way out.
@@ -160,8 +170,23 @@ void MarluneBoss::release() {
 }
 
 void MarluneBoss::StateWaterSwirlGetPlayer() {
-    if (!player || !targetPos) return;
+    if (!player) return;
     Object& hero = player->object();
+    if (throwing && letGo) {
+        // Straight back over the wall, weightless, then down onto the road.
+        const Vec3 end = letGo->position() + kUp * kThrowOverLetGo;
+        hero.setPosition(platform::moveTowards(hero.position(), end, kThrowSpeed * deltaTime()));
+        player->rigidbody->velocity = Vec3(0);
+        if (glm::length(end - hero.position()) < kReach) {
+            // Down facing the fight, so that the way on is back towards the machine.
+            const Vec3 towards = object().position() - hero.position();
+            if (glm::length(Vec2(towards.x, towards.z)) > kReach)
+                hero.setRotation(lookRotation({towards.x, 0, towards.z}));
+            release();
+        }
+        return;
+    }
+    if (!targetPos) return;
     const Quat orbit = angleAxis(kOrbitRate * deltaTime(), kUp);
     const Vec3 centre = targetPos->position();
     hero.setPosition(centre + orbit * (hero.position() - centre));
@@ -176,6 +201,7 @@ void MarluneBoss::StateWaterSwirlGetPlayerStart() {
 }
 
 void MarluneBoss::StateWaterSwirlGetPlayerEnd() {
+    throwing = false;
     if (player) player->rigidbody->useGravity = true;
 }
 
@@ -212,11 +238,14 @@ void MarluneBoss::onTriggerExit3D(Collider3D& other) {
 void MarluneBoss::onCollisionEnter3D(const Collision3D& collision) {
     if (collision.object().tag() != "Player" || inState("StateRunAway")) return;
     const Ref<Player> hero = collision.object().tryGet<Player>();
-    if (!hero || hero->isAttacking) return;
+    if (!hero || hero->isAttacking || throwing) return;
     player = hero;
-    release();
-    hero->rigidbody->useGravity = true;
-    hero->rigidbody->velocity = Vec3(0);
+    if (holdsHero()) {
+        throwBack();
+    } else {
+        hero->rigidbody->useGravity = true;
+        hero->rigidbody->velocity = Vec3(0);
+    }
     changeState("StateMove");
 }
 

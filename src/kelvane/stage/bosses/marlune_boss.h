@@ -10,7 +10,9 @@ namespace kelvane {
 /// counted by the `GorvathCraft` on the same object, whose "OnBossDestroy" sends this one away upwards.
 ///
 /// The captured hero is handed back, falling, when the swirl ends, when it touches the boss, when the boss is
-/// destroyed and when its object goes; whatever ends the capture gives the hero its weight back.
+/// destroyed and when its object goes; whatever ends the capture gives the hero its weight back. While the boss fights
+/// on, the swirl first throws him back to `letGo`, on the near side of the yard's wall, where he can reach it again:
+/// dropped beyond the wall, he would run on and never meet it.
 class MarluneBoss : public OriskelObject {
 public:
     static void describe(Type<MarluneBoss>& type);
@@ -55,12 +57,16 @@ public:
     SoundName helixStart, helixLoop;
     Ref<AudioSource> helixSource;
     Ref<Object> explosionPart;
+    Ref<Object> letGo;      ///< Where the swirl throws the hero back to; without one, it drops him where he is.
+    bool throwing = false;  ///< The captured hero is on his way back to `letGo`.
 
     static constexpr float kCalmTime = 2, kPathTime = 15, kSwirlTime = 10, kSwirlWarmUp = 0.5f;
     static constexpr float kRiseSpeed = 10, kSinkSpeed = 3, kRunAwaySpeed = 3;
     static constexpr float kReach = 0.5f;
     static constexpr float kCaptureReach = 7;  ///< Nearer than this, the pulled hero is caught.
     static constexpr float kHeroLetGoSlowdown = 0.1f;
+    static constexpr float kThrowSpeed = 14;        ///< Of the hero thrown back, units a second.
+    static constexpr float kThrowOverLetGo = 2.5f;  ///< Above `letGo`, where the throw ends and he falls.
 
 private:
     using State = StateMachine::State;
@@ -80,6 +86,8 @@ private:
     void showTarget(bool shown);
     /// Lets go of a captured hero, which falls.
     void release();
+    /// Throws the captured hero back to `letGo`, or, without one, lets go of him.
+    void throwBack();
     bool holdsHero() const;
 };
 
