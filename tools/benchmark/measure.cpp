@@ -215,7 +215,7 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
 }
 
 void measureScene(std::string_view scene, float seconds, SceneOptions options, std::ostream& output) {
-    run(fmt::format("boot \"{}\"", scene));
+    if (scene != "current") run(fmt::format("boot \"{}\"", scene));
     for (Object* object : allObjects()) {
         if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(options.bloom);
     }
@@ -226,7 +226,7 @@ void measureScene(std::string_view scene, float seconds, SceneOptions options, s
     FrameTimer timer;
     run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
     timer.frames.clear();
-    run(fmt::format("wait {}", seconds));
+    run(fmt::format("{} {}", options.bot ? "autoplay-for" : "wait", seconds));
     std::vector<double> updates, wholes, busy, drawCalls, triangles;
     for (const Frame& frame : timer.frames) {
         updates.push_back(frame.update);
@@ -315,8 +315,10 @@ void measure(std::span<const std::string> words, std::ostream& output) {
                 options.bloom = true;
             } else if (word == "run") {
                 options.run = true;
+            } else if (word == "bot") {
+                options.bot = true;
             } else {
-                fail("\"{}\" is neither \"bloom\" nor \"run\"", word);
+                fail("\"{}\" is not \"bloom\", \"run\" or \"bot\"", word);
             }
         }
         return measureScene(words[1], parseAs<float>(words[2]), options, output);
@@ -327,7 +329,8 @@ void measure(std::span<const std::string> words, std::ostream& output) {
         return measureRest(parseAs<int>(words[1]), words.size() == 3, output);
     }
     fail(
-        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME SECONDS [bloom] [run]\", \"loads\", \"memory "
+        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME|current SECONDS [bloom] [run] [bot]\", \"loads\", "
+        "\"memory "
         "LOADS\" or \"rest FRAMES [every-frame]\"");
 }
 

@@ -20,9 +20,11 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
 struct SceneOptions {
     bool bloom = false;  ///< Switches on the bloom of every camera that has one.
     bool run = false;    ///< Pushes the on-screen stick forward and holds "StrikeButton" throughout, to run a course.
+    bool bot = false;    ///< Lets the bot play instead of waiting, as on a level of the main road.
 };
 
-/// Opens a scene and draws it for `seconds`, as the game does: what a frame costs, and its draw calls.
+/// Opens a scene and draws it for `seconds`, as the game does: what a frame costs, and its draw calls. The scene
+/// "current" is the one already running, such as a level that the script has started.
 void measureScene(std::string_view scene, float seconds, SceneOptions options, std::ostream& output);
 
 /// Opens every scene of the game in turn, from the request to its first drawn frame.

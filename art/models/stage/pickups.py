@@ -11,16 +11,18 @@ RING_RADIUS, RING_THICKNESS = 0.5, 0.1
 SUPER_RADIUS, MEDAL_RADIUS = 0.85, 0.55
 
 
-def gold_hoop(radius: float, thickness: float, sides: int = 24) -> Mesh:
-    """A chunky upright hoop, flattened to a band, whose outer rim glints in patches as it turns."""
-    section = oval((radius, 0), (thickness * 1.25, thickness * 0.8), 8)
+def gold_hoop(radius: float, thickness: float, sides: int = 24, section: int = 8, glint: int = 6) -> Mesh:
+    """A chunky upright hoop, flattened to a band, whose outer rim glints in patches as it turns: the first third of
+    every `glint` sides. Its `section` is 8 or 6 sides round."""
+    rim, shadow = ((0, 1, 7), (3, 4, 5)) if section == 8 else ((0, 5), (2, 3))
 
     def paint(band: int, side: int) -> str:
-        if band in (0, 1, 7):  # The outer rim.
-            return RING_SHINE if side % 6 in (0, 1) else RING_GOLD
-        return RING_SHADOW if band in (3, 4, 5) else RING_GOLD
+        if band in rim:
+            return RING_SHINE if side % glint < glint // 3 else RING_GOLD
+        return RING_SHADOW if band in shadow else RING_GOLD
 
-    return lathe(section, paint, sides, closed=True).placed(turn=(90, 0, 0))
+    return lathe(oval((radius, 0), (thickness * 1.25, thickness * 0.8), section), paint, sides,
+                 closed=True).placed(turn=(90, 0, 0))
 
 
 def spinning(name: str, parts: list[Part], seconds: float) -> Model:
@@ -30,8 +32,9 @@ def spinning(name: str, parts: list[Part], seconds: float) -> Model:
 
 
 def ring_model() -> Model:
-    marker = lathe(oval((RING_RADIUS * 1.45, 0), (0.04, 0.04), 6), "#7ff3ff", 24, closed=True).placed(turn=(90, 0, 0))
-    parts = [Part("model", gold_hoop(RING_RADIUS, RING_THICKNESS), "Spin"),
+    """A course holds a hundred of them, so the ring is kept light: 16 sides round and a band of 6."""
+    marker = lathe(oval((RING_RADIUS * 1.45, 0), (0.04, 0.04), 4), "#7ff3ff", 16, closed=True).placed(turn=(90, 0, 0))
+    parts = [Part("model", gold_hoop(RING_RADIUS, RING_THICKNESS, 16, 6, glint=4), "Spin"),
              Part("ringLineDash", marker, "Marker", hidden=True, extras=dict(GLOW))]
     return spinning("stage/ring", parts, 1.2)
 

@@ -10,7 +10,8 @@ constexpr std::string_view kEffects = R"(
     <object name="Meadow" position="2000 -0.5 0"><BoxCollider size="20 1 20" material="Grass"/></object>
     <object name="Pond" position="3000 -0.5 0"><BoxCollider size="20 1 20" material="Water"/></object>
     <object name="Dust"><Particles loop="true" rate="10"/></object>
-    <object name="Model"/>)";
+    <object name="Model"/>
+    <object name="Ball"/>)";
 
 class HeroEffects : public testing::Test {
 protected:
@@ -18,6 +19,8 @@ protected:
         effects = find("Player").add<PlayerEffects>();
         effects->smoke = find("Dust").get<Particles>();
         effects->playerMesh = find("Model");
+        effects->spinBall = find("Ball");
+        effects->spinBall->setActive(false);
         effects->stone = Image::named("effects/dust");
         effects->grass = Image::named("effects/leaf");
     }
@@ -67,6 +70,27 @@ TEST_F(HeroEffects, AHitBlinksTheModelForTheInvulnerableTimeAndLeavesItShown) {
     EXPECT_GT(hidden, 20);
     EXPECT_GT(shown, 20);
     stage.game.frames(30);
+    EXPECT_TRUE(model->activeSelf());
+}
+
+TEST_F(HeroEffects, TheBallTakesTheBodysPlaceEvenThroughABlink) {
+    const Ref<Object> model = find("Model");
+    const Ref<Object> ball = effects->spinBall;
+    effects->StateBallStart();
+    EXPECT_TRUE(ball->activeSelf());
+    EXPECT_FALSE(model->activeSelf()) << "the body lies unseen inside the ball";
+
+    stage.hero().ignoreDamageTime = 0.5f;
+    effects->StateHurtStart();
+    bool bodyShown = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.game.frames(1);
+        bodyShown = bodyShown || model->activeSelf();
+    }
+    EXPECT_FALSE(bodyShown) << "a blink in the ball leaves the body hidden";
+
+    effects->StateBallEnd();
+    EXPECT_FALSE(ball->activeSelf());
     EXPECT_TRUE(model->activeSelf());
 }
 

@@ -140,6 +140,16 @@ void PlayerEffects::StateStompEnd() {
     }
 }
 
+void PlayerEffects::StateBallStart() {
+    setActive(spinBall, true);
+    setActive(playerMesh, false);
+}
+
+void PlayerEffects::StateBallEnd() {
+    setActive(spinBall, false);
+    showBody();
+}
+
 void PlayerEffects::StateDashPanelStart() {
     setActive(dashBall, true);
     setActive(playerMesh, false);
@@ -147,7 +157,12 @@ void PlayerEffects::StateDashPanelStart() {
 
 void PlayerEffects::StateDashPanelEnd() {
     setActive(dashBall, false);
-    setActive(playerMesh, true);
+    showBody();
+}
+
+void PlayerEffects::showBody() {
+    const auto shows = [](const Ref<Object>& ball) { return ball && ball->activeSelf(); };
+    setActive(playerMesh, !shows(spinBall) && !shows(dashBall));
 }
 
 void PlayerEffects::StateSnowBoardEnd() {
@@ -169,7 +184,12 @@ Routine PlayerEffects::Blink(Ref<Object> target, float interval, float duration)
     target->setActive(false);
     co_await seconds(interval);
     while (true) {
-        if (target) target->setActive(true);
+        if (!target) break;
+        if (target == playerMesh) {
+            showBody();
+        } else {
+            target->setActive(true);
+        }
         co_await seconds(interval);
         if (gameTime() >= end || !target) break;
         target->setActive(false);

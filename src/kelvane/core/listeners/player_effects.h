@@ -18,8 +18,9 @@ public:
 
     // The hero's state messages it answers.
     void StateBoostStart() { playParticles(boostWave); }
-    void StateBallStart() { setActive(spinBall, true); }
-    void StateBallEnd() { setActive(spinBall, false); }
+    /// Curled up, his body lies wholly inside the ball, which takes its place so that it is not drawn unseen.
+    void StateBallStart();
+    void StateBallEnd();
     void StateGrindStart() { setActive(grindSparks, true); }
     void StateGrindEnd() { setActive(grindSparks, false); }
     void StateHomingStart() { emitTrail(true); }
@@ -33,7 +34,8 @@ public:
     void StateChangeToSuperZandorStart();
     void StateHurtStart();
 
-    /// Hides and shows `target` in turns of `interval` for `duration` seconds of game time, and leaves it shown.
+    /// Hides and shows `target` in turns of `interval` for `duration` seconds of game time, and leaves it shown (his
+    /// body stays hidden if a ball has taken its place meanwhile).
     Routine Blink(Ref<Object> target, float interval, float duration);
 
     Ref<Object> grindSparks, spinBall, boost;
@@ -57,6 +59,8 @@ private:
     void onCollisionExit3D(const Collision3D& collision) override;
 
     void updateDust();
+    /// Shows his body unless a ball stands in for it.
+    void showBody();
     void emitTrail(bool on);
     static void setActive(const Ref<Object>& target, bool active) {
         if (target) target->setActive(active);
