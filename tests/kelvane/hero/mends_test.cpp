@@ -131,6 +131,32 @@ TEST(HeroMends, AStompOntoSomethingThatIsNotGroundStillEnds) {
     EXPECT_NEAR(stage.hero().object().position().y, 2.5f, 0.1f) << "stands on the crate";
 }
 
+TEST(HeroMends, AStompNearALedgesFarEdgeStandsTheHeroOnIt) {
+    // The ledge's top is at 2 and its far edge at z 12; the hero faces it.
+    for (const float z : {10.0f, 11.0f, 11.7f}) {
+        SCOPED_TRACE(z);
+        HeroStage stage(R"(<object name="Ledge" position="0 1 10"><BoxCollider size="12 2 4"/></object>)");
+        Zandor& hero = stage.hero();
+        stage.place({0, 5, z});
+        stage.enter("StateStomp");
+        stage.game.frames(60);
+        EXPECT_EQ(stage.state(), "StateIdle");
+        EXPECT_NEAR(hero.object().position().y, 2, 0.05f) << "on the ledge";
+        EXPECT_NEAR(hero.object().position().z, z, 0.05f) << "not slid off";
+        EXPECT_LT(angleBetween(hero.object().rotation() * kForward, {0, 0, 1}), 1) << "still facing the run";
+    }
+}
+
+TEST(HeroMends, ARunMetWithAStraightDropKeepsItsHeading) {
+    HeroStage stage;
+    Zandor& hero = stage.hero();
+    stage.place({0, 0.02f, 0}, {0, -30, 0});
+    stage.enter("StateMove3D");
+    stage.game.frames(30);
+    EXPECT_LT(angleBetween(hero.object().rotation() * kForward, {0, 0, 1}), 1);
+    EXPECT_NEAR(hero.object().position().x, 0, 0.05f) << "not thrown sideways";
+}
+
 TEST(HeroMends, AWallBrushedInAFallIsForgottenOnceLeft) {
     HeroStage stage(R"(<object name="Wall" position="0.83 4 0"><BoxCollider size="1 12 6"/></object>)");
     Zandor& hero = stage.hero();

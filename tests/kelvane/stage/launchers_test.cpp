@@ -1,3 +1,4 @@
+#include "kelvane/spline/fixture.h"
 #include "kelvane/stage/gimmicks/dash_ring.h"
 #include "kelvane/stage/gimmicks/jump_board.h"
 #include "kelvane/stage/gimmicks/spring.h"
@@ -89,6 +90,34 @@ TEST(DashPanel, PointsTheRunningHeroAlongItselfAtItsSpeed) {
     stage.game.frames(20);
     EXPECT_NEAR(stage.body().velocity.z, 100, 1);
     EXPECT_NE(stage.state(), "StateDashPanel") << "the hero's own state goes on";
+}
+
+TEST(GrindDashPanel, SpeedsTheGrindingHeroAlongTheRail) {
+    // A rail along +z at height 1, with a collar round it that is slower and faster than the hero comes.
+    for (const float speed : {30.0f, 90.0f}) {
+        SCOPED_TRACE(speed);
+        ObjectStage stage(fmt::format(R"(
+            <object name="Rail@GR" layer="Spline Collision" position="60 1 0">
+              <Body3D kinematic="true" useGravity="false"/>
+              <MeshCollider isTrigger="true"/><BezierSpline bezierControlPoints="{}"/><BezierPath/>
+              <BezierSplineCollider/>
+            </object>
+            <object name="Collar" prefab="kelvane/stage/grind_dash_panel" position="60 1.13 12" speed="{}"/>)",
+                                      straight({0, 0, 0}, {0, 0, 40}), speed));
+        Object& sensor = createObject("Sensor", stage.heroObject());
+        sensor.add<SphereCollider>().setRadius(0.25f);
+        sensor.get<SphereCollider>().setTrigger(true);
+        stage.hero().splineSensor = sensor.add<SplineSensor>();
+        stage.heroObject().setRotation(lookRotation({0, 0, 1}));
+        stage.place({60, 2, 2}, {0, -1, 20});
+        stage.enter("StateFall");
+        ASSERT_TRUE(stage.until("StateGrind", 60));
+        for (int frame = 0; frame < 120 && stage.heroObject().position().z < 16; ++frame) stage.game.frames();
+        stage.game.frames(10);
+        EXPECT_EQ(stage.state(), "StateGrind") << "the grind goes on";
+        EXPECT_NEAR(stage.body().velocity.z, speed, 0.5f);
+        EXPECT_NEAR(stage.hero().velocity, std::min(speed, 40.0f), 0.5f) << "the rail speed shown";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kStandStill = 2;         ///< At or below this speed a hand-back stands or squats.
 constexpr float kStartMoving = 0.0015f;  ///< Above this speed along the ground a standing hero starts to run.
+constexpr float kLeastHeading = 0.01f;   ///< Of a unit motion's part across his up, to head that way.
 constexpr float kLeastTilt = 0.05f;      ///< Degrees between his up and the ground's that a standing hero turns for.
 constexpr float kCrawlSpeed = 2;
 constexpr float kCrawlAfter = 0.5f;  ///< Seconds of squatting before a crawl.
@@ -123,7 +124,8 @@ void Player::StateMove3DPhysics() {
             const float degrees = deltaTime() * stick().x * kTopSpeedTurnRate * cameraAlong(object(), camera());
             object().setRotation(object().rotation() * angleAxis(degrees, kUp));
         } else {
-            object().setRotation(lookRotation(along, up()));
+            // He heads the way he moves; straight up or down is no heading, and he keeps his.
+            if (glm::length(glm::cross(along, up())) > kLeastHeading) object().setRotation(lookRotation(along, up()));
         }
     }
     turnOntoGround(ground);

@@ -26,7 +26,10 @@ void HeroForm::StateStomp() {
     const bool blocked = stompPushed_ && rigidbody->velocity.y > -kStompSpeed / 2;
     rigidbody->velocity = -kUp * kStompSpeed;
     stompPushed_ = true;
-    if (IsGrounded() || blocked) stateMachine.ChangeState(state("StateTransition"));
+    if (!IsGrounded() && !blocked) return;
+    // The plunge is spent on what he lands on: kept, it would count as a run's speed and be turned into one.
+    rigidbody->velocity = Vec3(0);
+    stateMachine.ChangeState(state("StateTransition"));
 }
 
 void HeroForm::StateStompStart() {

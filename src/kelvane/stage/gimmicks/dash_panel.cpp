@@ -57,8 +57,11 @@ void GrindDashPanel::onTriggerEnter3D(Collider3D& other) {
     if (!hero) return;
     player = hero;
     HandOff::playOnce(audio, dash);
-    hero->object().setRotation(lookRotation(object().rotation() * kForward, hero->object().rotation() * kUp));
+    Object& body = hero->object();
+    body.setRotation(lookRotation(object().rotation() * kForward, body.rotation() * kUp));
     hero->velocity = Speed;
+    // The rails keep the body's own speed, so the collar gives it that speed too, along itself.
+    hero->rigidbody->velocity = (body.rotation() * kForward) * Speed;
 }
 
 }  // namespace kelvane

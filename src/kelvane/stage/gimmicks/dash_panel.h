@@ -33,7 +33,7 @@ protected:
     void onTriggerStay3D(Collider3D& other) override;
 };
 
-/// A collar on a rail that sets the grinding hero's carried speed to `Speed` and turns it along the collar.
+/// A collar on a rail that turns the grinding hero along itself and gives him `Speed`, carried and on his body.
 class GrindDashPanel : public KelvaneObject {
 public:
     static void describe(Type<GrindDashPanel>& type);
