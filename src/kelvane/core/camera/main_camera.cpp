@@ -93,8 +93,10 @@ void MainCamera::onLateUpdate() {
         if (state == "StateQuickstepLeft" || state == "StateQuickstepRight") lastCameraSetTime = now;
         // A blow throws the hero back toward the camera. Turning to him as he comes would swing the camera round and
         // past him, and behind a hero who now faces back, which the run's constant forward push would then follow
-        // all the way back: the camera keeps its heading and backs away instead, until he runs forward again.
-        if (player->rigidbody && comingBack(player->rigidbody->velocity)) lastCameraSetTime = now;
+        // all the way back: after a blow the camera keeps its heading and backs away instead, until he runs forward.
+        if (player->ignoreDamage && player->rigidbody && comingBack(player->rigidbody->velocity)) {
+            lastCameraSetTime = now;
+        }
     }
     // Without a manager in the scene the default camera is always in charge.
     if (CameraManager::activeCamera && CameraManager::activeCamera.get() != &object()) {
