@@ -72,6 +72,14 @@ void MainCamera::findHero() {
     if (Ref<Object> hero = tryFindTagged("Player")) player = hero->tryGet<Player>();
 }
 
+bool MainCamera::afterABlow(const Player& hero) {
+    // From the stun to the run that follows it, while the blow's safe spell lasts; rides and springs turn him as
+    // they will.
+    const std::string& state = hero.stateMachine.currentStateName();
+    return hero.ignoreDamage && hero.rigidbody &&
+           (state == "StateHurt" || state == "StateIdle" || state == "StateMove" || state == "StateMove3D");
+}
+
 bool MainCamera::comingBack(Vec3 velocity) const {
     const Vec3 ahead = object().rotation() * kForward;
     return velocity.x * ahead.x + velocity.z * ahead.z < -kComingBackSpeed * std::hypot(ahead.x, ahead.z);
@@ -94,7 +102,7 @@ void MainCamera::onLateUpdate() {
         // A blow throws the hero back toward the camera. Turning to him as he comes would swing the camera round and
         // past him, and behind a hero who now faces back, which the run's constant forward push would then follow
         // all the way back: after a blow the camera keeps its heading and backs away instead, until he runs forward.
-        if (player->ignoreDamage && player->rigidbody && comingBack(player->rigidbody->velocity)) {
+        if (afterABlow(*player) && comingBack(player->rigidbody->velocity)) {
             lastCameraSetTime = now;
         }
     }
