@@ -67,6 +67,34 @@ TEST(GameManager, AFirstStartWritesBothFilesAndTheNextReadsThemBack) {
     EXPECT_EQ(service<Mixer>().parameter("MusicVolume"), -65);
 }
 
+TEST(GameManager, KeepsItsFilesInARelativeDataFolderItself) {
+    const TemporaryFolder place;
+    std::filesystem::create_directory(place.path() / "work");
+    const std::filesystem::path was = std::filesystem::current_path();
+    for (const char* folder : {"data", "data/kelv/", "../data"}) {
+        std::filesystem::current_path(place.path() / "work");
+        {
+            GameOptions options;
+            options.dataFolder = folder;
+            TestGame game(registryOf<GameManager>(), options);
+            start(game);
+            GameManager::instance->rings = 100;  // Writes the save data again, through the same path.
+            game.frames();
+        }
+        // Both files lie in the folder itself, with no copy of the folder's path inside it.
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".kelv") files.push_back(entry.path().lexically_relative(folder).string());
+        }
+        EXPECT_THAT(files, testing::UnorderedElementsAre("SaveData.kelv", "Settings.kelv")) << folder;
+        std::ifstream stream(std::filesystem::path(folder) / "SaveData.kelv", std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+        EXPECT_EQ(SaveData::fromValues(readBinaryRecord(SaveData::layout(), bytes)).achievements, "1,") << folder;
+        std::filesystem::current_path(was);
+        std::filesystem::remove_all(place.path() / "data");
+    }
+}
+
 TEST(GameManager, ReadsEachFileOnItsOwnAndAnUnreadableOneGivesTheDefaults) {
     SaveData progress;
     progress.score = 1200;

@@ -71,6 +71,20 @@ bool liesInside(const fs::path& path, const fs::path& folder) {
     return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
+/// The path text, with slashes, less the data folder's own path at its start, whether the folder was given relative
+/// or absolute: a relative folder would otherwise be joined to itself. The folder's path alone leaves nothing.
+std::string withoutDataFolder(const std::string& text) {
+    for (const fs::path& folder : {dataFolder(), fs::absolute(dataFolder())}) {
+        std::string start = folder.lexically_normal().string();
+        while (start.size() > 1 && start.ends_with('/')) start.pop_back();
+        if (start == "/" || !text.starts_with(start)) continue;
+        const std::size_t rest = text.find_first_not_of('/', start.size());
+        if (rest == std::string::npos) return {};
+        if (rest > start.size()) return text.substr(rest);
+    }
+    return text;
+}
+
 }  // namespace
 
 fs::path defaultDataFolder() {
@@ -99,7 +113,7 @@ bool writeDataFile(std::string_view name, std::string_view bytes) {
 }
 
 fs::path dataPath(std::string_view pathText) {
-    const std::string text = replaceAll(pathText, "\\", "/");
+    const std::string text = withoutDataFolder(replaceAll(pathText, "\\", "/"));
     const fs::path path(text);
     for (const fs::path& part : path) {
         if (part == "..") fail("\"{}\" leads out of the data folder", pathText);

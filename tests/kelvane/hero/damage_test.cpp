@@ -30,6 +30,29 @@ TEST(HeroDamage, ABlowTakesEveryRingScattersAtMostTwentyAndThrowsTheHeroBack) {
     }
 }
 
+TEST(HeroDamage, ScatteredRingsFlyApartAtTheSpreadAlongTheirOwnDirections) {
+    // Copies made on top of each other used to push one another off the course at several times the spread.
+    for (const int rings : {6, 20}) {
+        HeroStage stage(kThorn);
+        stage.hero().rings() = rings;
+        const Vec3 hit = stage.hero().object().position();
+        stage.hero().TakeDamage(find("Thorn"));
+        stage.game.frames(2);
+        int checked = 0;
+        for (const Object* object : allObjects()) {
+            if (object->name() != "Lost Ring" || object->parent() != nullptr) continue;
+            const Vec3 velocity = object->get<Body3D>().velocity;
+            const Vec3 out = object->position() - hit;
+            EXPECT_NEAR(std::hypot(velocity.x, velocity.z), 10, 0.5f) << rings;
+            EXPECT_GT(glm::dot(glm::normalize(Vec3(velocity.x, 0, velocity.z)), glm::normalize(Vec3(out.x, 0, out.z))),
+                      0.99f)
+                << rings;
+            ++checked;
+        }
+        EXPECT_EQ(checked, std::min(rings, 20));
+    }
+}
+
 TEST(HeroDamage, TheHeroIsInvulnerableForFiveSecondsOfGameTime) {
     HeroStage stage(kThorn);
     Zandor& hero = stage.hero();

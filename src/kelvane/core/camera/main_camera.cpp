@@ -6,6 +6,8 @@
 namespace kelvane {
 namespace {
 
+constexpr float kComingBackSpeed = 1;  ///< Toward the camera, faster than this.
+
 /// Moves `from` toward `to` by that fraction of the difference.
 float approach(float from, float to, float fraction) {
     return from + (to - from) * clamp01(fraction);
@@ -70,6 +72,19 @@ void MainCamera::findHero() {
     if (Ref<Object> hero = tryFindTagged("Player")) player = hero->tryGet<Player>();
 }
 
+bool MainCamera::afterABlow(const Player& hero) {
+    // From the stun to the run that follows it, while the blow's safe spell lasts; rides and springs turn him as
+    // they will.
+    const std::string& state = hero.stateMachine.currentStateName();
+    return hero.ignoreDamage && hero.rigidbody &&
+           (state == "StateHurt" || state == "StateIdle" || state == "StateMove" || state == "StateMove3D");
+}
+
+bool MainCamera::comingBack(Vec3 velocity) const {
+    const Vec3 ahead = object().rotation() * kForward;
+    return velocity.x * ahead.x + velocity.z * ahead.z < -kComingBackSpeed * std::hypot(ahead.x, ahead.z);
+}
+
 float MainCamera::clearance(Vec3 back, float wanted) const {
     const std::optional<Hit3D> wall =
         raycast(Ray{target->position(), back}, wanted + wallMargin, wallLayers(), Triggers::Ignore);
@@ -84,6 +99,12 @@ void MainCamera::onLateUpdate() {
     if (player) {
         const std::string& state = player->stateMachine.currentStateName();
         if (state == "StateQuickstepLeft" || state == "StateQuickstepRight") lastCameraSetTime = now;
+        // A blow throws the hero back toward the camera. Turning to him as he comes would swing the camera round and
+        // past him, and behind a hero who now faces back, which the run's constant forward push would then follow
+        // all the way back: after a blow the camera keeps its heading and backs away instead, until he runs forward.
+        if (afterABlow(*player) && comingBack(player->rigidbody->velocity)) {
+            lastCameraSetTime = now;
+        }
     }
     // Without a manager in the scene the default camera is always in charge.
     if (CameraManager::activeCamera && CameraManager::activeCamera.get() != &object()) {

@@ -48,6 +48,10 @@ private:
     bool boosting() const { return player && player->isBoosting; }
     /// How far the camera may stand behind the target along `back` before a wall.
     float clearance(Vec3 back, float wanted) const;
+    /// Whether the hero is on the ground between a blow and the end of its invulnerability.
+    static bool afterABlow(const Player& hero);
+    /// Whether a body of that velocity moves back toward the camera.
+    bool comingBack(Vec3 velocity) const;
 };
 
 }  // namespace kelvane
