@@ -71,6 +71,9 @@ float alongTheView(float across) {
     const Vec3 forward = camera * kForward, right = camera * kRight;
     const float level = std::hypot(forward.x, forward.z);
     if (std::abs(forward.x) < kSideView * level) return std::clamp(across, -1.f, 1.f);
+    // A camera that looks back down the road follows a hero who has been turned round, by a bump or a strike that
+    // flung him back: a full push across brings him round again, since forward is always pushed.
+    if (forward.x < 0) return 1;
     // Straight along +x, the stick heads him along (level, -across) in x and z; the same heading through this camera.
     const float heading = -across / level;
     const float push = (heading * forward.x - forward.z) / (right.z - heading * right.x);
@@ -306,10 +309,13 @@ private:
         driver::holdButton("Jump", false);
     }
 
+    /// A press in the frame that he lands in can go to the landing rather than to a jump; should he still be on his
+    /// feet after it, the pause between jumps does not hold him back from the next try.
     void jump(int frames) {
         lastJump_ = gameTime();
         boost(false);
         tap(frames);
+        if (hero_ && onFoot(hero_->get<Animator>().currentState())) lastJump_ = -kJumpPause;
     }
 
     /// Up a cliff with a stone hung before it: a jump, then "Jump" again each time that he clings to a face or
@@ -329,7 +335,9 @@ private:
             jump(6);
             int sinceTap = 0;
             for (int frame = 0; frame < kClimbFrames && hero_; ++frame, ++sinceTap) {
+                // The push on the stick lets a frame pass, in which a fall can end his life.
                 keepToTheLine();
+                if (!hero_) break;
                 const std::string_view pose = hero_->get<Animator>().currentState();
                 if (onFoot(pose) && frame > kSettleFrames) break;
                 if ((pose == "Fall" || pose == "Wall Cling") && sinceTap >= kTapPause) {
