@@ -71,9 +71,6 @@ float alongTheView(float across) {
     const Vec3 forward = camera * kForward, right = camera * kRight;
     const float level = std::hypot(forward.x, forward.z);
     if (std::abs(forward.x) < kSideView * level) return std::clamp(across, -1.f, 1.f);
-    // A camera that looks back down the road follows a hero who has been turned round, by a bump or a strike that
-    // flung him back: a full push across brings him round again, since forward is always pushed.
-    if (forward.x < 0) return 1;
     // Straight along +x, the stick heads him along (level, -across) in x and z; the same heading through this camera.
     const float heading = -across / level;
     const float push = (heading * forward.x - forward.z) / (right.z - heading * right.x);
@@ -225,14 +222,21 @@ public:
         }
 
         lastY_ = feet.y;
-        lastX_ = feet.x;
+        const float lastX = std::exchange(lastX_, feet.x);
         const float drift = (feet.z - lastZ_) / (kFramesPerLook * kFrameTime);
         lastZ_ = feet.z;
         touched_ = true;
         // On a rail any push across switches rails, so the thumb pushes only towards the rail that it wants.
         const float across = feet.z - line_;
         const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
-        driver::pushStick(grinding ? railPush : alongTheView(kLineGain * across + kDriftGain * drift), 1);
+        // Turned round, by a bump or a strike that flung him back, he runs on down the road the wrong way with the
+        // camera behind him, since forward is always pushed: a full push across brings him round again.
+        const bool turnedRound =
+            onFoot(pose) && (feet.x - lastX) < 0 && (Camera::main().object().rotation() * kForward).x < 0;
+        driver::pushStick(grinding      ? railPush
+                          : turnedRound ? 1
+                                        : alongTheView(kLineGain * across + kDriftGain * drift),
+                          1);
 
         boost(gaugeCharged() && !gap && !grinding && !boarding && sweep.left && sweep.right);
     }
