@@ -222,14 +222,21 @@ public:
         }
 
         lastY_ = feet.y;
-        lastX_ = feet.x;
+        const float lastX = std::exchange(lastX_, feet.x);
         const float drift = (feet.z - lastZ_) / (kFramesPerLook * kFrameTime);
         lastZ_ = feet.z;
         touched_ = true;
         // On a rail any push across switches rails, so the thumb pushes only towards the rail that it wants.
         const float across = feet.z - line_;
         const float railPush = std::abs(across) > kRailSpacing / 2 ? std::copysign(kSwitchPush, across) : 0;
-        driver::pushStick(grinding ? railPush : alongTheView(kLineGain * across + kDriftGain * drift), 1);
+        // Turned round, by a bump or a strike that flung him back, he runs on down the road the wrong way with the
+        // camera behind him, since forward is always pushed: a full push across brings him round again.
+        const bool turnedRound =
+            onFoot(pose) && (feet.x - lastX) < 0 && (Camera::main().object().rotation() * kForward).x < 0;
+        driver::pushStick(grinding      ? railPush
+                          : turnedRound ? 1
+                                        : alongTheView(kLineGain * across + kDriftGain * drift),
+                          1);
 
         boost(gaugeCharged() && !gap && !grinding && !boarding && sweep.left && sweep.right);
     }
@@ -306,12 +313,16 @@ private:
         driver::holdButton("Jump", false);
     }
 
+    /// A press in the frame that he lands in can go to the landing rather than to a jump; should he still be on his
+    /// feet after it, the pause between jumps does not hold him back from the next try.
     void jump(int frames) {
         lastJump_ = gameTime();
         boost(false);
         tap(frames);
         // A press as he touches down can go before his feet count as on the ground, and is lost: he presses again.
         if (hero_ && onFoot(hero_->get<Animator>().currentState())) tap(frames);
+        // And should that press be lost too, the next look may jump at once.
+        if (hero_ && onFoot(hero_->get<Animator>().currentState())) lastJump_ = -kJumpPause;
     }
 
     /// Up a cliff with a stone hung before it: a jump, then "Jump" again each time that he clings to a face or
@@ -331,7 +342,9 @@ private:
             jump(6);
             int sinceTap = 0;
             for (int frame = 0; frame < kClimbFrames && hero_; ++frame, ++sinceTap) {
+                // The push on the stick lets a frame pass, in which a fall can end his life.
                 keepToTheLine();
+                if (!hero_) break;
                 const std::string_view pose = hero_->get<Animator>().currentState();
                 if (onFoot(pose) && frame > kSettleFrames) break;
                 if ((pose == "Fall" || pose == "Wall Cling") && sinceTap >= kTapPause) {

@@ -8,8 +8,8 @@ namespace bot {
 /// him to the middle of the road that it sees, with a thumb that eases off as he comes back and allows for the
 /// camera's turn, jumps pits and onto rails, moves to the rail that runs furthest, presses "Jump" in the air to home
 /// across the targets of a wide pit, climbs a cliff from face to face, lets go of a rope, boosts through or strikes
-/// the robots on the road, and boosts while the gauge holds enough and the road ahead is clear. It plays until the
-/// win popup's exits work, and throws when the hero is stuck.
+/// the robots on the road, boosts while the gauge holds enough and the road ahead is clear, and turns him round should
+/// he be flung back down the road. It plays until the win popup's exits work, and throws when the hero is stuck.
 Report playKelvane(float seconds);
 
 }  // namespace bot

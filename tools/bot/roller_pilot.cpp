@@ -81,39 +81,36 @@ bool onScreen(Vec3 point) {
     return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= screenSize().x && seen.y <= screenSize().y;
 }
 
-/// The robot to strike: the nearest that stands on screen on the road ahead, within reach and at about the hero's
-/// height.
-Ref<Object> robotToStrike(Vec3 hero, Vec3 heading) {
+/// Where to look for something on the road ahead: how near and how far along the hero's way, how far beside it and how
+/// far above or below him.
+struct Reach {
+    float nearest, furthest, width, height;
+};
+
+/// The nearest thing of that tag that stands on screen within that reach of the hero's way, if any.
+Ref<Object> nearestAhead(std::string_view tag, Vec3 hero, Vec3 heading, Reach reach) {
     const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
     Ref<Object> nearest;
-    float nearestAlong = kStrikeReach;
-    for (Object* robot : findAllTagged("Enemy")) {
-        const Vec3 offset = robot->position() - hero;
+    float nearestAlong = reach.furthest;
+    for (Object* thing : findAllTagged(tag)) {
+        const Vec3 offset = thing->position() - hero;
         const float along = glm::dot(flat(offset), heading);
-        const float aside = glm::dot(offset, side);
-        if (along <= 0 || along >= nearestAlong || std::abs(aside) > kStrikeWidth) continue;
-        if (std::abs(offset.y) > kStrikeHeight) continue;
-        if (!onScreen(robot->position())) continue;
-        nearest = *robot;
+        if (along <= reach.nearest || along >= nearestAlong || std::abs(glm::dot(offset, side)) > reach.width) continue;
+        if (std::abs(offset.y) > reach.height || !onScreen(thing->position())) continue;
+        nearest = *thing;
         nearestAlong = along;
     }
     return nearest;
 }
 
+/// The robot to strike: the nearest on screen on the road ahead, within reach and at about the hero's height.
+Ref<Object> robotToStrike(Vec3 hero, Vec3 heading) {
+    return nearestAhead("Enemy", hero, heading, {0, kStrikeReach, kStrikeWidth, kStrikeHeight});
+}
+
 /// The nearest ring on screen just ahead of the hero and beside its way, if any.
 Ref<Object> ringToTake(Vec3 hero, Vec3 heading) {
-    const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
-    Ref<Object> nearest;
-    float nearestAlong = kRingReach;
-    for (Object* ring : findAllTagged("Ring")) {
-        const Vec3 offset = ring->position() - hero;
-        const float along = glm::dot(flat(offset), heading);
-        if (along < kRingNear || along >= nearestAlong || std::abs(glm::dot(offset, side)) > kRingWidth) continue;
-        if (std::abs(offset.y) > kRingHeight || !onScreen(ring->position())) continue;
-        nearest = *ring;
-        nearestAlong = along;
-    }
-    return nearest;
+    return nearestAhead("Ring", hero, heading, {kRingNear, kRingReach, kRingWidth, kRingHeight});
 }
 
 bool arrived() {

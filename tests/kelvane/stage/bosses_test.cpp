@@ -152,6 +152,15 @@ TEST(MarluneBoss, OnceDestroyedRisesForGoodWhateverTouchesIt) {
     EXPECT_GT(boss.object().position().y, height);
 }
 
+/// Lets the hero come within the machine's reach and starts its swirl, which catches him.
+void catchInTheSwirl(HeroStage& stage, MarluneBoss& boss) {
+    stage.hero().object().setPosition({0, 0, 12});
+    stage.game.frames(3);
+    boss.working = true;
+    stage.hero().object().setPosition({0, 1, 17});
+    stage.game.frames(3);
+}
+
 TEST(MarluneBoss, TheSwirlTakesNoDeadHero) {
     HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
     MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
@@ -167,11 +176,7 @@ TEST(MarluneBoss, TheSwirlTakesNoDeadHero) {
 TEST(MarluneBoss, TheSwirlHandsTheCaughtHeroBackWithItsWeight) {
     HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
     MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
-    stage.hero().object().setPosition({0, 0, 12});
-    stage.game.frames(3);
-    boss.working = true;
-    stage.hero().object().setPosition({0, 1, 17});
-    stage.game.frames(3);
+    catchInTheSwirl(stage, boss);
     ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
     EXPECT_FALSE(stage.hero().rigidbody->useGravity);
     boss.OnBossDestroy();
@@ -182,11 +187,7 @@ TEST(MarluneBoss, TheSwirlHandsTheCaughtHeroBackWithItsWeight) {
 TEST(MarluneBoss, AHeroCaughtWhenTheMachineGoesFallsWithItsWeight) {
     HeroStage stage(std::string(kWaterBoss) + std::string(kFoeTemplates), bossRegistry());
     MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
-    stage.hero().object().setPosition({0, 0, 12});
-    stage.game.frames(3);
-    boss.working = true;
-    stage.hero().object().setPosition({0, 1, 17});
-    stage.game.frames(3);
+    catchInTheSwirl(stage, boss);
     ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
     find("Marlune").destroy();
     stage.game.frames(3);
@@ -204,11 +205,7 @@ TEST(MarluneBoss, TheSwirlThrowsTheCaughtHeroBackWhileItFightsOn) {
         SCOPED_TRACE(destroyed ? "destroyed on the way" : "fighting on");
         HeroStage stage(level + std::string(kFoeTemplates), bossRegistry());
         MarluneBoss& boss = find("Marlune").get<MarluneBoss>();
-        stage.hero().object().setPosition({0, 0, 12});
-        stage.game.frames(3);
-        boss.working = true;
-        stage.hero().object().setPosition({0, 1, 17});
-        stage.game.frames(3);
+        catchInTheSwirl(stage, boss);
         ASSERT_EQ(stage.state(), "StateWaterSwirlGetPlayer");
         boss.StateWaterSwirlEnd();
         stage.game.frames(10);
