@@ -56,6 +56,8 @@ constexpr float kNoRobot = -1e6f;   ///< Where no robot stands: behind every cou
 constexpr float kStrikeReach = 8;   ///< Ahead of him in the air, where a robot is when he homes onto it.
 constexpr float kRopeNear = 14;     ///< How far ahead a rope's knot is when he jumps for it.
 
+constexpr float kOutOfWater = 0.3f;  ///< Seconds after running on water in which he leaps from no lip.
+
 // A thumb on the stick: it pushes across by so much for each unit off the line, and for each unit a second that he
 // drifts across it, which damps the swing; pushing right turns him towards -z, for he runs along +x.
 constexpr float kLineGain = 0.2f;
@@ -180,8 +182,9 @@ public:
             if (step <= kJumpReach && ahead && isPitEdge(*ahead) && ahead->point.y > feet.y + kStepUp) rising = true;
         }
         // The far side of a pit rises to meet him, as when he runs over the water in it: no lip to leap from.
-        // On water a jump would slow him and sink him.
-        if (water || rising) gap = false;
+        // On water a jump would slow him and sink him, and just out of it the lip that he climbs is the far one.
+        if (water) lastWater_ = gameTime();
+        if (rising || gameTime() < lastWater_ + kOutOfWater) gap = false;
         const bool wall = ahead && ahead->normal.x < -0.7f && ahead->point.x - feet.x < kWallNear;
         if (wall && onFoot(pose)) return climb();
         onRail_ = grinding;
@@ -191,9 +194,12 @@ public:
         const bool rope = knot && knot->object().tag() == "Rope" && knot->point.x - feet.x < kRopeNear;
         // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
         const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
-        // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it.
+        // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it. A boost
+        // ends as he leaves the ground, so the thumb lets go of the button in the air and presses it again once he is
+        // back on it, and he boosts only where he sees both edges of the road.
         const bool charged = gaugeCharged();
-        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !charged;
+        const bool boosts = charged && onFoot(pose) && !gap && !boarding && sweep.left && sweep.right;
+        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !boosts;
         if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
             logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
                      rope   ? "a rope"
@@ -238,7 +244,7 @@ public:
                                         : alongTheView(kLineGain * across + kDriftGain * drift),
                           1);
 
-        boost(gaugeCharged() && !gap && !grinding && !boarding && sweep.left && sweep.right);
+        boost(boosts);
     }
 
     /// Whether the far side of the pit ahead, the first road seen level with him past its near lip, lies beyond
@@ -392,6 +398,7 @@ private:
     float lastZ_;     ///< Where he was at the last look.
     float lastJump_ = -kJumpPause;
     float lastAirTap_ = -kAirPause;
+    float lastWater_ = -kOutOfWater;  ///< When he last ran on water.
     bool boosting_ = false;
     bool touched_ = false;
 };
