@@ -115,5 +115,18 @@ TEST(RingChains, LayTheirRingsWhenTheStageIsBuilt) {
     for (const Object* ring : line.children()) EXPECT_EQ(ring->tag(), "RingLineDashRing");
 }
 
+TEST(LostRing, ComesToRestInReachOnAFrictionlessRoad) {
+    // With nothing to slow it, a scattered ring slid on at the spread until it dropped off the road's edge, long
+    // before the hero, thrown back by the blow, could run back to it.
+    ObjectStage stage(R"(
+        <object name="Road" position="0 0 100"><BoxCollider size="20 1 20" material="Grass, 0, 0"/></object>
+        <object name="Lost Ring" prefab="kelvane/stage/ring_lost" position="0 1 100"/>)");
+    find("Lost Ring").get<Body3D>().velocity = {3, 0, 0};  // The main road's spread.
+    stage.game.wait(3);
+    const Vec3 at = find("Lost Ring").position();
+    EXPECT_LT(at.x, 1.5f) << "within a stride of where it was thrown";
+    EXPECT_GT(at.y, 0.4f) << "still on the road";
+}
+
 }  // namespace
 }  // namespace kelvane
