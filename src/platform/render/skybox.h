@@ -62,7 +62,7 @@ private:
     }
 
     mutable std::vector<Piece> pieces_;
-    mutable std::shared_ptr<const Model> sky_;  ///< Whose textures the pieces show.
+    mutable std::shared_ptr<const Model> sky_;   ///< Whose textures the pieces show.
     mutable std::vector<std::uint8_t> outside_;  ///< For each vertex of a piece, the edges of the view it lies beyond.
     mutable std::vector<std::uint32_t> inView_;  ///< A piece's triangles that may show.
     mutable std::string builtFrom_;
