@@ -1,5 +1,6 @@
 #include "bot/kelvane_boss.h"
 
+#include "bot/kelvane_sight.h"
 #include "driver/control_commands.h"
 #include "driver/player.h"
 
@@ -34,10 +35,6 @@ constexpr float kRoadHalfWidth = 3.5f;
 // Bombs: what falls within so much of him, and he steps aside from, by so much across.
 constexpr float kBombNear = 4, kSideStep = 3;
 
-LayerMask scenery() {
-    return pickableLayers().without(Layer("Hero")).without(Layer("UI")).without(Layer("Interface"));
-}
-
 /// Whether anything is drawn of the object, its parent or what it holds: what is not, such as the high walls that
 /// close a yard, the eye looks through.
 bool drawn(const Object& object, int depth = 0) {
@@ -49,7 +46,7 @@ bool drawn(const Object& object, int depth = 0) {
 
 /// The boss whose body shows at that place on the screen, if any.
 Ref<Object> bossAt(float across, float up) {
-    Ray ray = Camera::main().screenRay(Vec2(across, up) * Vec2(screenSize()));
+    Ray ray = rayAt(across, up);
     for (int look = 0; look < kLooksThrough; ++look) {
         const std::optional<Hit3D> hit = sphereCast(ray, kLookWidth, kSightRange, scenery(), Triggers::Ignore);
         if (!hit) return nullptr;

@@ -1,6 +1,7 @@
 #include "bot/kelvane_play.h"
 
 #include "bot/kelvane_boss.h"
+#include "bot/kelvane_sight.h"
 #include "driver/control_commands.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
@@ -77,14 +78,6 @@ float alongTheView(float across) {
     const float heading = -across / level;
     const float push = (heading * forward.x - forward.z) / (right.z - heading * right.x);
     return std::clamp(push, -1.f, 1.f);
-}
-
-LayerMask scenery() {
-    return pickableLayers().without(Layer("Hero")).without(Layer("UI")).without(Layer("Interface"));
-}
-
-Ray rayAt(float across, float up) {
-    return Camera::main().screenRay(Vec2(across, up) * Vec2(screenSize()));
 }
 
 /// What the main camera shows at that place on the screen, leaving out the hero and the interface.
