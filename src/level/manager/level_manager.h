@@ -106,6 +106,7 @@ private:
     void buyBanana();
     void closeRatePopup();
     Object& offer() const;
+    void showAffordable() const;
     Routine animateButton(std::string_view button, std::string_view clip);
     Routine backToMenu();
     Routine restartLevel();
