@@ -152,6 +152,7 @@ private:
     bool threeMissions = false;
 
     std::string clickedItem;
+    Vec2 pressPoint{0};
     PressFeedback pressedButton;
 
     bool pocniVreme = false;  ///< "Start the time": play has started.

@@ -146,8 +146,9 @@ void AllMapsManageFull::onUpdate() {
     }
     if (!input().released()) return;
     pressedButton.release();
-    const std::string name = pickName(frame.camera());
-    if (!gesture.isTap(name)) return;
+    const Ref<Object> released = pickObject(frame.camera());
+    if (!gesture.isTap(released, frame.camera())) return;
+    const std::string& name = released->name();
     const int index = parseInt(name).value_or(-1);
     if (index >= 0 && index < kWorldCount && StagesParser::unlockedWorlds[index]) UcitajOstrvo(index);
     if (name == "ButtonBackToMenu") leaveForMenu();
