@@ -37,8 +37,12 @@ def nail(p: Picture, x: float, y: float, radius: float = 5) -> None:
 def coin(p: Picture, outline: float = 4.5) -> None:
     p.solid(circle(0, 0, 42), YELLOW, outline, rim=5)
     p.fill(circle(0, -2, 30), p.gradient("#e8940f", "#ffc629"))
-    p.fill(star(0, 2, 25, 12.5, rounding=4), "#cf7a0a")
-    p.fill(star(0, -1, 25, 12.5, rounding=4), p.gradient("#fffbd0", "#ffe052"))
+    # The banana stamped on the coins that the hero runs through.
+    emblem = "M22-30C32 0 10 32-32 20C-37 17-36 12-31 11C-6 10 10-4 12-28Z"
+    with p.placed(3, 3.5, 0.66):
+        p.fill(emblem, "#cf7a0a")
+    with p.placed(3, 0, 0.66):
+        p.fill(emblem, p.gradient("#fffbd0", "#ffe052"))
     p.shine("M-33-14A36 36 0 0 1-13-35", 4.5, 0.9)
 
 

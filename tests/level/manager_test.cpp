@@ -202,6 +202,27 @@ TEST(KeepPlaying, SellsABananaAndRevivesTheHeroOnce) {
     EXPECT_EQ(game.manager().keepPlayingCount, 2);
 }
 
+TEST(KeepPlaying, GreysTheOffersThatThePlayerCannotPayFor) {
+    LevelGame game;
+    prefs().setInt("TotalMoney", 2000);
+    game.start();
+    const auto grey = [](std::string_view button) {
+        return find(button).get<Sprite>().image == Image::named("ui/wide_grey") && find(button).get<Tint>().color.r < 1;
+    };
+    game.run("send _GameManager ShowKeepPlayingScreen\nwait 1");
+    EXPECT_TRUE(grey("Button Play_Revive"));
+    EXPECT_TRUE(grey("Button Buy Banana"));
+
+    StagesParser::addMoney(1);
+    game.run("send _GameManager ShowKeepPlayingScreen\nwait 1");
+    EXPECT_FALSE(grey("Button Buy Banana"));
+    game.run(R"(tap "Button Buy Banana"
+                expect pref TotalBananas 1)");
+    EXPECT_FALSE(grey("Button Play_Revive"));
+    EXPECT_TRUE(grey("Button Buy Banana"));
+    EXPECT_EQ(find("Button Play_Revive").get<Sprite>().image, Image::named("ui/wide_green"));
+}
+
 TEST(PowerCards, TakeStockBeforeCoinsAndPowerTheHeroUp) {
     LevelGame game;
     game.run("set-int TotalMoney 600\nset-text PowerUps 2#0#0");

@@ -19,6 +19,12 @@ std::string pickName(Ref<Camera> interfaceCamera) {
     return picked ? picked->name() : std::string();
 }
 
+bool endsOnPressed(const Ref<Object>& released, std::string_view pressedName, Vec2 pressPoint,
+                   Ref<Camera> interfaceCamera) {
+    if (!released) return false;
+    return released->name() == pressedName || pickObjectAt(pressPoint, interfaceCamera) == released;
+}
+
 void PressFeedback::press(Object& button, float scale) {
     release();
     button_ = button;

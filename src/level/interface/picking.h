@@ -12,6 +12,12 @@ Ref<Object> pickObjectAt(Vec2 pixel, Ref<Camera> interfaceCamera = {});
 /// The name of that object, or an empty text.
 std::string pickName(Ref<Camera> interfaceCamera = {});
 
+/// Whether a release on `released` ends a press that began on an object named `pressedName` at `pressPoint`: it ends
+/// on that object, or on one that has come under the press point since, as a popup still sliding in does under a
+/// finger that stayed where it was.
+bool endsOnPressed(const Ref<Object>& released, std::string_view pressedName, Vec2 pressPoint,
+                   Ref<Camera> interfaceCamera = {});
+
 /// Whether the pointer has gone up or down so far since its press that it swipes a list. A row travels with the finger,
 /// so a swipe can end on the row that it began on.
 inline bool swipedFrom(Vec2 pressPoint) {

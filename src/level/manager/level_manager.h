@@ -106,6 +106,7 @@ private:
     void buyBanana();
     void closeRatePopup();
     Object& offer() const;
+    void showAffordable() const;
     Routine animateButton(std::string_view button, std::string_view clip);
     Routine backToMenu();
     Routine restartLevel();
@@ -151,6 +152,7 @@ private:
     bool threeMissions = false;
 
     std::string clickedItem;
+    Vec2 pressPoint{0};
     PressFeedback pressedButton;
 
     bool pocniVreme = false;  ///< "Start the time": play has started.

@@ -7,6 +7,15 @@
 #include "level/sound/sound_bank.h"
 
 namespace level {
+namespace {
+
+/// Dims an offer that the player cannot pay for, as the shop dims its buy button.
+void markAffordable(Object& button, std::string_view color, bool affordable) {
+    button.get<Sprite>().image = Image::named(affordable ? "ui/wide_" + std::string(color) : "ui/wide_grey");
+    button.get<Tint>().color = affordable ? Color() : Color::fromBytes(120, 120, 120);
+}
+
+}  // namespace
 
 void Manage::setPauseButtonEnabled(bool enabled) const {
     setTappable(child("Gameplay Scena Interface/_TopRight/Pause Button"), enabled);
@@ -38,6 +47,12 @@ Object& Manage::offer() const {
     return keepPlayingPopup.panel().child("AnimationHolder/Popup za Keep Playing");
 }
 
+void Manage::showAffordable() const {
+    markAffordable(offer().child("Button Play_Revive"), "green",
+                   StagesParser::currentBananas >= std::max(keepPlayingCount, 1));
+    markAffordable(offer().child("Button Buy Banana"), "orange", StagesParser::bananaCost < StagesParser::currentMoney);
+}
+
 void Manage::ShowKeepPlayingScreen() {
     if (decided()) return;
     measureTime = false;
@@ -45,6 +60,7 @@ void Manage::ShowKeepPlayingScreen() {
     setText(offer().child("Text/BananaCost"), StagesParser::bananaCost);
     setText(offer().child("CoinsHolder/Coins/Coins Number"), StagesParser::currentMoney);
     setText(offer().child("Bananas/Banana Number"), StagesParser::currentBananas);
+    showAffordable();
     keepPlayingPopup.open();
     makniPopup = PopupState::KeepPlaying;
 }
@@ -73,6 +89,7 @@ void Manage::buyBanana() {
     StagesParser::addMoney(-StagesParser::bananaCost);
     StagesParser::ServerUpdate = 1;
     setText(offer().child("Bananas/Banana Number"), StagesParser::currentBananas);
+    showAffordable();
     startRoutine(
         StagesParser::moneyCounter(-StagesParser::bananaCost, coins.child("Coins Number").get<TextLabel>(), true));
 }

@@ -43,6 +43,7 @@ void Manage::readPointer() {
     if (input().pressed()) {
         const Ref<Object> pressed = pickObject(guiCamera);
         clickedItem = pressed ? pressed->name() : "";
+        pressPoint = input().pointer();
         const TapCommand* command = findCommand(clickedItem);
         if (command && command->shrinks) pressedButton.press(*pressed);
     }
@@ -52,7 +53,7 @@ void Manage::readPointer() {
         const Ref<Object> released = pickObject(guiCamera);
         if (!pocniVreme) {
             dismissStartPrompt();
-        } else if (released && released->name() == clickedItem) {
+        } else if (endsOnPressed(released, clickedItem, pressPoint, guiCamera)) {
             tap(*released);
         }
         clickedItem.clear();

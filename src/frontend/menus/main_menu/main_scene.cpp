@@ -90,7 +90,8 @@ void MainScene::release() {
     feedback.release();
     const std::string pressed = std::exchange(clickedItem, "");
     const bool swiped = SettingsOtvoren && swipedFrom(pressPoint);
-    if (!pressed.empty() && pressed == pickName() && !swiped) dispatch(pressed);
+    const Ref<Object> released = pickObject();
+    if (!swiped && endsOnPressed(released, pressed, pressPoint)) dispatch(released->name());
 }
 
 void MainScene::dispatch(const std::string& name) {

@@ -70,6 +70,8 @@ private:
     void openLanguagesFromFlag();
     void openLanguagesFromRows();
     void stepBackInSettings();
+    void makeRoomForBackArrow();
+    void bringBackHomeButtons();
     void closeLeaderboard();
 
     template <void (*toggle)()>
@@ -103,6 +105,7 @@ private:
     void collectChest();
 
     std::vector<Ref<Object>> SettingsObjects;  ///< The settings rows.
+    std::vector<Ref<Object>> steppedAside;     ///< Home buttons hidden under the settings panel's back arrow.
     Ref<Object> home;
     Ref<Object> settingsPanel;
     Ref<Object> leaderboard;

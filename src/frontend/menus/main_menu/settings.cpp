@@ -8,7 +8,20 @@
 namespace menus {
 namespace {
 
-constexpr float kListDelay = 1;  ///< Seconds from a board's slide until its swipe list is switched.
+constexpr float kListDelay = 1;       ///< Seconds from a board's slide until its swipe list is switched.
+constexpr float kPanelSlide = 0.35f;  ///< Seconds of the settings panel's slide out.
+
+/// The home buttons in the screen's corners, which the settings panel's back arrow can land on at narrow screens.
+constexpr std::string_view kCornerButtons[] = {"Exit Button", "Custumization", "FreeCoins", "Kovceg"};
+
+Bounds tapArea(const Object& object) {
+    const auto& box = object.get<BoxCollider>();
+    return Bounds::around(box.center(), glm::abs(box.size())).transformed(object.matrix());
+}
+
+bool overlapOnScreen(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 void playClip(const Object& object, std::string_view clip) {
     object.get<ClipPlayer>().play(clip);
@@ -22,7 +35,32 @@ void showMark(const Object& row, bool shown) {
 
 void MainScene::openSettings() {
     playClip(*settingsPanel, "SettingsDolazak");
+    makeRoomForBackArrow();
     PrikaziSettings();
+}
+
+// Where the screen is narrow the arrow comes to rest on a corner button: that button steps aside until the panel has
+// slid away again, so that no badge or half a button peeps out from under the arrow.
+void MainScene::makeRoomForBackArrow() {
+    bringBackHomeButtons();
+    const Vec3 resting = transformPoint(settingsPanel->parent()->matrix(), {0, settingsPanel->localPosition().y, 0});
+    const Vec3 slide = resting - settingsPanel->position();
+    Bounds arrow = tapArea(settingsPanel->child("BackButtonSettings"));
+    arrow.min += slide;
+    arrow.max += slide;
+    for (const std::string_view name : kCornerButtons) {
+        Object& button = find(name);
+        if (!button.activeSelf() || !overlapOnScreen(tapArea(button), arrow)) continue;
+        button.setActive(false);
+        steppedAside.emplace_back(&button);
+    }
+}
+
+void MainScene::bringBackHomeButtons() {
+    for (const Ref<Object>& button : steppedAside) {
+        if (button) button->setActive(true);
+    }
+    steppedAside.clear();
 }
 
 void MainScene::PrikaziSettings() {
@@ -43,6 +81,7 @@ void MainScene::PrikaziJezike() {
 
 void MainScene::openLanguagesFromFlag() {
     playClip(*settingsPanel, "SettingsDolazak");
+    makeRoomForBackArrow();
     PrikaziJezike();
     SettingsOtvoren = true;
     SettingState = SettingsView::LanguagesFromFlag;
@@ -63,6 +102,7 @@ void MainScene::stepBackInSettings() {
     } else {
         SettingsOtvoren = false;
         playClip(*settingsPanel, "SettingsOdlazak");
+        callLater(kPanelSlide, &MainScene::bringBackHomeButtons);
     }
 
     if (left == SettingsView::Rows) {

@@ -86,8 +86,8 @@ void KameraMovement::onUpdate() {
     }
     if (input().released()) {
         pressedButton.release();
-        const std::string name = pickName(frame.camera());
-        if (gesture.isTap(name)) runCommand(name);
+        const Ref<Object> released = pickObject(frame.camera());
+        if (gesture.isTap(released, frame.camera())) runCommand(released->name());
     }
 }
 

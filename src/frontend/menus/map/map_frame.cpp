@@ -50,9 +50,10 @@ void TapGesture::press(std::string name) {
     position_ = input().pointer();
 }
 
-bool TapGesture::isTap(std::string_view releasedName) const {
+bool TapGesture::isTap(const Ref<Object>& released, const Ref<Camera>& camera) const {
     const Vec2 travel = glm::abs(input().pointer() - position_);
-    return releasedName == name_ && realTime() - time_ < kLongestTap && travel.x < reach_ && travel.y < reach_;
+    return realTime() - time_ < kLongestTap && travel.x < reach_ && travel.y < reach_ &&
+           endsOnPressed(released, name_, position_, camera);
 }
 
 void keepMenuMusicPlaying() {

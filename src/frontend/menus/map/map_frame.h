@@ -51,14 +51,16 @@ private:
     Ref<Object> bananas_;
 };
 
-/// Tells a tap from a drag: a short press that ends where it began, on the same object.
+/// Tells a tap from a drag: a short press that ends where it began, on the same object or on one that has slid under
+/// the finger since.
 class TapGesture {
 public:
     /// `reach` is the pixels, on each axis, that the pointer must stay within.
     explicit TapGesture(float reach) : reach_(reach) {}
 
     void press(std::string name);
-    bool isTap(std::string_view releasedName) const;
+    /// Whether the release now on `released`, as `camera` sees it, ends a tap.
+    bool isTap(const Ref<Object>& released, const Ref<Camera>& camera) const;
 
 private:
     float reach_;

@@ -9,6 +9,7 @@ constexpr float kRebound = 0.04f;    ///< Units a frame, away from the strip's e
 constexpr float kCloudDelay = 1;     ///< Seconds.
 constexpr float kLoginViewportX = 0.91f;
 constexpr float kConfirmationScale = 1.2f;  ///< A popup's OK button grows under the finger.
+constexpr float kWideAspect = 16.0f / 9;    ///< Narrower screens see the strip as wide as this one does.
 
 constexpr std::string_view kLockDetails[] = {
     "Level Number",
@@ -43,6 +44,7 @@ void AllMapsManageFull::onCreate() {
 
     frame.attach("Bananas");
     worlds = find("AllWorlds_holder");
+    viewSize = Camera::main().size;
     measureBounds();
     InitWorlds();
     moveCameraTo(island(StagesParser::worldToFocus).position().x);
@@ -144,8 +146,9 @@ void AllMapsManageFull::onUpdate() {
     }
     if (!input().released()) return;
     pressedButton.release();
-    const std::string name = pickName(frame.camera());
-    if (!gesture.isTap(name)) return;
+    const Ref<Object> released = pickObject(frame.camera());
+    if (!gesture.isTap(released, frame.camera())) return;
+    const std::string& name = released->name();
     const int index = parseInt(name).value_or(-1);
     if (index >= 0 && index < kWorldCount && StagesParser::unlockedWorlds[index]) UcitajOstrvo(index);
     if (name == "ButtonBackToMenu") leaveForMenu();
@@ -164,8 +167,12 @@ void AllMapsManageFull::leaveForMenu() {
     scenes().load(kMainMenuScene);
 }
 
+// On a screen narrower than 16:9 the strip is seen from farther away, so that the locks and labels of the islands
+// beside the one in view are no more cut by the screen's edges than they are at 16:9.
 void AllMapsManageFull::measureBounds() {
-    const float halfWidth = Camera::main().halfExtents().x;
+    Camera& camera = Camera::main();
+    camera.size = viewSize * std::max(1.0f, kWideAspect / camera.aspect());
+    const float halfWidth = camera.halfExtents().x;
     levaGranica = levo->position().x + halfWidth;
     desnaGranica = desno->position().x - halfWidth;
 }

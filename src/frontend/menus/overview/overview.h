@@ -52,6 +52,7 @@ private:
     TapGesture gesture{40};
     PressFeedback pressedButton;
 
+    float viewSize = 0;      ///< The camera's size on screens as wide as 16:9 or wider.
     float levaGranica = 0;   ///< Left bound.
     float desnaGranica = 0;  ///< Right bound.
     float startX = 0;        ///< The pointer in the drag's previous frame.
