@@ -31,8 +31,9 @@ const Manage::TapCommand* Manage::findCommand(std::string_view name) {
 }
 
 void Manage::readKeys() {
-    if (input().pressed(Key::Space) && goScreen->activeSelf()) return dismissStartPrompt();
-    if (!input().released(Key::Escape)) return;
+    // Space, J and a game pad's A answer the start prompt; Escape, Enter and the pad's Start pause.
+    if (controls().pressed(Control::A) && goScreen->activeSelf()) return dismissStartPrompt();
+    if (!input().released(Key::Escape) && !controls().released(Control::Start)) return;
 
     if (makniPopup == PopupState::None) return togglePause();
     if (makniPopup == PopupState::Rate) closeRatePopup();

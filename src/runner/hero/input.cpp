@@ -1,4 +1,4 @@
-// What the pointer and the space key do in each state.
+// What the pointer and the jump key or button do in each state.
 
 #include "level/interface/picking.h"
 #include "level/sound/sound_bank.h"
@@ -21,16 +21,17 @@ constexpr int kJumpParticles = 20;
 constexpr std::string_view kButtons[] = {"Pause Button",           "Play Button_Pause",    "Buy Button",
                                          "ButtonMain_NoMoreLives", "Restart Button_Pause", "Menu Button_Pause"};
 
+// The keys and a game pad's button that jump (Space, J, A) stand for a finger anywhere on the play.
 bool pressed() {
-    return input().pressed() || input().pressed(Key::Space);
+    return input().pressed() || controls().pressed(Control::A);
 }
 
 bool held() {
-    return input().held() || input().held(Key::Space);
+    return input().held() || controls().held(Control::A);
 }
 
 bool released() {
-    return input().released() || input().released(Key::Space);
+    return input().released() || controls().released(Control::A);
 }
 
 bool secondFingerBegan() {
@@ -58,7 +59,7 @@ bool MonkeyController2D::pressIsOnInterface() const {
 
 bool MonkeyController2D::tapped() const {
     return (input().pressed() && input().pointer().x > static_cast<float>(povrsinaZaClick)) ||
-           input().pressed(Key::Space);
+           controls().pressed(Control::A);
 }
 
 bool MonkeyController2D::swipedDown() {
