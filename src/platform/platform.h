@@ -10,6 +10,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
+#include "platform/core/reached.h"
 #include "platform/core/strings.h"
 #include "platform/core/time.h"
 #include "platform/core/xml.h"

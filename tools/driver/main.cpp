@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "app/behaviours.h"
@@ -22,6 +23,17 @@ std::string readScript(const std::string& name) {
     return text.str();
 }
 
+/// Adds what this run reached to what the file holds, a line each, sorted.
+void addReached(const std::string& name) {
+    std::set<std::string, std::less<>> all = platform::allReached();
+    std::ifstream old(name);
+    for (std::string line; std::getline(old, line);) all.insert(line);
+    old.close();
+    std::ofstream file(name, std::ios::trunc);
+    for (const std::string& line : all) file << line << '\n';
+    if (!file) platform::fail("cannot write {}", name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +53,12 @@ int main(int argc, char** argv) {
     });
     commandLine.add("--keep-going", "", "play on after a logged error",
                     [](std::string_view) { driver::stopAtErrors = false; });
+    std::string reachedFile;
+    commandLine.add("--reached", "FILE", "add the heroes' states and actions that the script reaches to FILE",
+                    [&](std::string_view file) {
+                        reachedFile = file;
+                        platform::keepReached();
+                    });
 
     return commandLine.run(argc, argv, [&](const std::vector<std::string>& operands) {
         if (operands.size() != 1) throw UsageError("give one script");
@@ -54,6 +72,7 @@ int main(int argc, char** argv) {
             driver::runScript(readScript(operands.front()), operands.front(), std::cout);
             game.quit();
         }
+        if (!reachedFile.empty()) addReached(reachedFile);
         return platform::loggedErrorCount() == 0 ? 0 : 1;
     });
 }

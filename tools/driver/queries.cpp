@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/behaviours.h"
 #include "driver/player.h"
 #include "kelvane/core/game_manager.h"
 #include "platform/render/stage.h"
@@ -80,6 +81,15 @@ std::string velocity(Subject path) {
     return fmt::format("{} {} {}", formatNumber(moving.x), formatNumber(moving.y), formatNumber(moving.z));
 }
 
+/// The named operations of a class that scenes can name, a line each.
+std::string operations(Subject type) {
+    const TypeInfo* info = app::behaviours().find(type);
+    if (!info) fail("no class is named \"{}\"", type);
+    std::vector<std::string_view> names;
+    for (const TypeInfo::Operation& operation : info->operations) names.push_back(operation.name);
+    return join(names, "\n");
+}
+
 struct Query {
     std::string_view name;
     bool hasSubject;
@@ -117,6 +127,7 @@ constexpr Query kQueries[] = {
     {"parent", true, parentName},
     {"speed", true, [](Subject path) { return formatNumber(glm::length(find(path).get<Body3D>().velocity)); }},
     {"velocity", true, velocity},
+    {"operations", true, operations},
     {"gravity", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().useGravity); }},
     {"kinematic", true, [](Subject path) { return fmt::to_string(find(path).get<Body3D>().kinematic()); }},
 };

@@ -70,6 +70,7 @@ bool StateMachine::ChangeState(const State& next, const State& physics, const st
     update_ = next;
     physics_ = physics;
     currentStateName_ = next.name();
+    reached(fmt::format("kelvane state {}", currentStateName_));
     currentPhysicsStateName_ = physics.name();
     const Object* ownerObject = owner_ ? &owner_->object() : nullptr;
     installers_.clear();  // A change made by an "End" handler has been replaced by this one.

@@ -31,6 +31,7 @@ Ref<HeroAction> ActionManager::action(int n) const {
 void ActionManager::ChangeAction(int n) {
     PreviousAction = Action;
     Action = n;
+    reached(fmt::format("roller action {}", n));
     DeactivateAllActions();
     if (const Ref<HeroAction> next = action(n)) next->setEnabled(true);
 }
