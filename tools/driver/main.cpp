@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     commandLine.add("--assets", "DIR", "look for assets in DIR first", [](std::string_view folder) {
         platform::setAssetFolders({folder, platform::defaultAssetFolder()});
     });
+    commandLine.add("--window", "", "draw in a real window instead of offscreen",
+                    [&](std::string_view) { options.headless = false; });
     commandLine.add("--keep-going", "", "play on after a logged error",
                     [](std::string_view) { driver::stopAtErrors = false; });
     std::string reachedFile;
