@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "bot/roller_pilot.h"
+#include "bot/skill.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/interaction/objects_interaction.h"
 #include "support/whole_game.h"
@@ -29,6 +32,25 @@ TEST(Courses, EachIsPlayedFromItsStartToItsGoalInFortyFiveToNinetySecondsWithout
         EXPECT_EQ(deaths, 0) << island;
         EXPECT_THAT(seconds, testing::AllOf(testing::Ge(45), testing::Le(90))) << island;
     }
+}
+
+TEST(Courses, TheBotTakesFewerRingsTheLessItsSkillAttendsToThemAndDiesNoMoreForThat) {
+    std::map<std::string_view, size_t> ringsTaken;
+    for (const bot::Skill& skill : bot::kSkills) {
+        bot::skill = skill;
+        WholeGame game;
+        game.load(R"(<object name="Course" prefab="roller/courses/jungle"/><object name="Rig" prefab="roller/rig"/>)");
+        game.frames(30);
+        const size_t rings = findAllTagged("Ring").size();
+        int deaths = 0;
+        float seconds = 0;
+        bot::playRoller(30, deaths, seconds);  // Well short of the goal, where the course would go.
+        EXPECT_EQ(deaths, 0) << skill.name;
+        ringsTaken[skill.name] = rings - findAllTagged("Ring").size();
+    }
+    bot::skill = bot::kSkills[0];
+    EXPECT_GE(ringsTaken["good"], ringsTaken["middling"]);
+    EXPECT_GT(ringsTaken["middling"], ringsTaken["weak"]) << ringsTaken["weak"];
 }
 
 TEST(Courses, StartAtTheOriginWithAllTheirFloorAboveTheSea) {

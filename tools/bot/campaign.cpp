@@ -94,6 +94,17 @@ public:
     explicit Campaign(std::ostream& output) : output_(output) {}
 
     void play(std::optional<int> levels) {
+        try {
+            playOn(levels);
+        } catch (...) {
+            printTotals();  // What was won up to the fault still counts.
+            throw;
+        }
+        printTotals();
+    }
+
+private:
+    void playOn(std::optional<int> levels) {
         while (levelsWon_ != levels && !(finalSceneSeen_ && scenes().currentIndex() == kMainMenuScene)) {
             if (!driver::waitUntil([] { return scenes().currentIndex() > 0 && !Loading::Instance(); }, kScreenTime)) {
                 fail("the loading does not end");
@@ -102,6 +113,9 @@ public:
             playScene();
             answerPopupsUntilLeft(scene);
         }
+    }
+
+    void printTotals() {
         printSummary(results_, output_);
         output_ << fmt::format("{} levels won, {} replays, {} drags, {}; {} stars, {} coins and {} bananas held\n",
                                levelsWon_, std::reduce(replays_.begin(), replays_.end()), drags_,
@@ -109,7 +123,6 @@ public:
                                StagesParser::currentStarsNEW, StagesParser::currentMoney, StagesParser::currentBananas);
     }
 
-private:
     /// The slot of the first level that is not won. While that is locked, the won ones take turns, the weakest first.
     int nextSlot() const {
         const auto& stars = StagesParser::StarsPoNivoima;

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, kMissionKindCount> kMissionNames = {
 constexpr float kShortLevel = 30;
 constexpr float kLongLevel = 90;
 
-constexpr std::string_view kRow = "{:>5} {:>4} {:>5} {:>6} {:>11} {:>21} {:>4} {:>4} {:>6} {:>7}\n";
+constexpr std::string_view kRow = "{:>7} {:>4} {:>5} {:>6} {:>11} {:>21} {:>4} {:>4} {:>6} {:>7}\n";
 
 std::string missionsPlayed() {
     std::vector<std::string> missions;
@@ -71,8 +71,10 @@ Result winLevel(float seconds) {
     const int bananasBefore = StagesParser::currentBananas;
     const Report play = autoplay(seconds);
     if (!play.won) fail("the level is not won, after {} deaths", play.deaths);
+    const std::string& hero = MissionManager::playedRecord().hero;
     return {.level = StagesParser::bonusLevel ? 0 : StagesParser::currentLevel,
             .world = StagesParser::currSetIndex + 1,
+            .hero = hero.empty() ? "runner" : hero,
             .scene = std::string(scenes().currentName()),
             .missions = missionsPlayed(),
             .play = play,
@@ -85,15 +87,22 @@ Result winLevel(float seconds) {
 
 void printSummary(std::span<const Result> results, std::ostream& output) {
     std::map<int, std::vector<Result>> byWorld;
+    std::map<std::string, std::vector<Result>> byHero;
     std::map<std::string, std::set<std::string>> piecesByScene;
     for (const Result& result : results) {
         byWorld[result.world].push_back(result);
+        byHero[result.hero].push_back(result);
         piecesByScene[result.scene].insert(result.play.pieces.begin(), result.play.pieces.end());
     }
 
-    output << fmt::format(kRow, "world", "wins", "bonus", "deaths", "1/2/3 stars", "s at 0/10/50/90/100 %",
-                          fmt::format("<{}", kShortLevel), fmt::format(">{}", kLongLevel), "coins", "bananas");
+    const auto header = [&](std::string_view title) {
+        output << fmt::format(kRow, title, "wins", "bonus", "deaths", "1/2/3 stars", "s at 0/10/50/90/100 %",
+                              fmt::format("<{}", kShortLevel), fmt::format(">{}", kLongLevel), "coins", "bananas");
+    };
+    header("world");
     for (const auto& [world, played] : byWorld) output << summaryRow(std::to_string(world), played);
+    header("hero");
+    for (const auto& [hero, played] : byHero) output << summaryRow(hero, played);
     output << summaryRow("all", results);
     for (const auto& [scene, pieces] : piecesByScene) {
         output << fmt::format("{} pieces played in \"{}\"\n", pieces.size(), scene);

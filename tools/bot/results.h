@@ -9,8 +9,9 @@ namespace bot {
 
 /// A level that the bot has won.
 struct Result {
-    int level = 0;  ///< Over all worlds; 0 for a bonus level.
-    int world = 0;  ///< From 1.
+    int level = 0;     ///< Over all worlds; 0 for a bonus level.
+    int world = 0;     ///< From 1.
+    std::string hero;  ///< Who played it: "runner", "kelvane" or "roller".
     std::string scene;
     std::string missions;
     Report play;
@@ -26,7 +27,7 @@ struct Result {
 /// Plays the level that is running or on its way until the win popup's exits work. Throws when `seconds` pass first.
 Result winLevel(float seconds);
 
-/// A line for each world and one for all, then the pieces that each scene has played.
+/// A line for each world, for each hero and one for all, then the pieces that each scene has played.
 void printSummary(std::span<const Result> results, std::ostream& output);
 
 }  // namespace bot

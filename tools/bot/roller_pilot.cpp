@@ -1,13 +1,20 @@
 #include "bot/roller_pilot.h"
 
+#include <algorithm>
+
+#include "bot/skill.h"
 #include "driver/control_commands.h"
 #include "driver/player.h"
 #include "level/manager/level_manager.h"
+#include "level/missions/mission_manager.h"
+#include "level/road3d/course_diamond.h"
 #include "physics_hero/hurt/hurt_control.h"
 #include "physics_hero/motor/player_motor.h"
 
 namespace bot {
 namespace {
+
+using enum level::MissionKind;
 
 constexpr int kFramesPerStep = 3;
 constexpr size_t kSearchAhead = 8;    // Points: fewer than a loop holds, more than a fast hero passes in a step.
@@ -28,11 +35,14 @@ constexpr int kHopHold = 2;            // Steps that "Jump" is held for the hop.
 constexpr int kHomingPress = 3;        // The step of the hop in which "Jump" is pressed again, after the air delay.
 constexpr int kStrikeSteps = 12;       // Of a whole strike, to the landing; then he may hop again.
 
-// Taking rings: with no robot to strike or to pass, the bot makes for the nearest ring just ahead beside its way.
-constexpr float kRingNear = 1.5f;   // Ahead along the road: a ring nearer than this is left, as it cannot be turned to.
-constexpr float kRingReach = 14;    // And no further than this.
-constexpr float kRingWidth = 4.5f;  // Beside the hero's way.
-constexpr float kRingHeight = 2;    // Above or below the hero, within a hop's reach of the ground.
+// Taking rings and diamonds: with no robot to strike or to pass, the bot makes for the nearest one just ahead beside
+// its way.
+constexpr float kPrizeNear = 1.5f;   // Ahead along the road: one nearer than this is left, as it cannot be turned to.
+constexpr float kPrizeReach = 14;    // And no further than this.
+constexpr float kPrizeWidth = 4.5f;  // Beside the hero's way.
+constexpr float kPrizeHeight = 2;    // Above or below the hero, within a hop's reach of the ground.
+
+constexpr float kAttentionSpan = 24;  // Units of road, along and across, that the bot attends to, or not, as one.
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -58,6 +68,20 @@ Vec2 stickTowards(Vec3 direction) {
     const Vec2 push(glm::dot(direction, camera * Vec3(1, 0, 0)), glm::dot(direction, camera * Vec3(0, 0, 1)));
     const float length = glm::length(push);
     return length < 1e-4f ? Vec2(0, 1) : push / length;
+}
+
+/// Whether the bot's skill goes for the thing on the stretch of road where it stands: on the share that it attends to
+/// for what an open mission counts, or else for all that scores. The same stretch of the same level gets the same
+/// answer on every attempt.
+bool attendsTo(const Object& thing, std::initializer_list<level::MissionKind> kinds) {
+    const Vec3 at = thing.position();
+    const auto along = static_cast<uint32_t>(roundToInt(at.x / kAttentionSpan));
+    const auto across = static_cast<uint32_t>(roundToInt(at.z / kAttentionSpan));
+    const float lapse =
+        Random(static_cast<uint64_t>(level::MissionManager::currentLevel) << 32 | (along ^ across << 16))
+            .nextFloat(0, 1);
+    const bool counted = std::ranges::any_of(kinds, level::MissionManager::isOpen);
+    return lapse <= (counted ? skill.targets : skill.treasure);
 }
 
 /// Where to aim beside the road's middle to pass a robot that stands within reach ahead: to its other side.
@@ -87,12 +111,12 @@ struct Reach {
     float nearest, furthest, width, height;
 };
 
-/// The nearest thing of that tag that stands on screen within that reach of the hero's way, if any.
-Ref<Object> nearestAhead(std::string_view tag, Vec3 hero, Vec3 heading, Reach reach) {
+/// The nearest of `things` that stands on screen within that reach of the hero's way, if any.
+Ref<Object> nearestAhead(const std::vector<Object*>& things, Vec3 hero, Vec3 heading, Reach reach) {
     const Vec3 side = glm::cross(Vec3(0, 1, 0), heading);
     Ref<Object> nearest;
     float nearestAlong = reach.furthest;
-    for (Object* thing : findAllTagged(tag)) {
+    for (Object* thing : things) {
         const Vec3 offset = thing->position() - hero;
         const float along = glm::dot(flat(offset), heading);
         if (along <= reach.nearest || along >= nearestAlong || std::abs(glm::dot(offset, side)) > reach.width) continue;
@@ -103,14 +127,28 @@ Ref<Object> nearestAhead(std::string_view tag, Vec3 hero, Vec3 heading, Reach re
     return nearest;
 }
 
-/// The robot to strike: the nearest on screen on the road ahead, within reach and at about the hero's height.
+/// The robot to strike: the nearest that the bot attends to, on screen on the road ahead, within reach and at about
+/// the hero's height. The others are passed as dangers.
 Ref<Object> robotToStrike(Vec3 hero, Vec3 heading) {
-    return nearestAhead("Enemy", hero, heading, {0, kStrikeReach, kStrikeWidth, kStrikeHeight});
+    std::vector<Object*> robots = findAllTagged("Enemy");
+    std::erase_if(robots, [](const Object* robot) { return !attendsTo(*robot, {RobotWalk}); });
+    return nearestAhead(robots, hero, heading, {0, kStrikeReach, kStrikeWidth, kStrikeHeight});
 }
 
-/// The nearest ring on screen just ahead of the hero and beside its way, if any.
-Ref<Object> ringToTake(Vec3 hero, Vec3 heading) {
-    return nearestAhead("Ring", hero, heading, {kRingNear, kRingReach, kRingWidth, kRingHeight});
+/// The nearest ring or diamond that the bot attends to, on screen just ahead of the hero and beside its way, if any.
+Ref<Object> prizeToTake(Vec3 hero, Vec3 heading) {
+    std::vector<Object*> prizes = findAllTagged("Ring");
+    std::erase_if(prizes, [](const Object* ring) { return !attendsTo(*ring, {Coins}); });
+    if (const Ref<Object> course = tryFind("Course")) {
+        for (Object* thing : course->children()) {
+            // Any diamond mission makes a gem a target: the bot does not tell their colours apart.
+            const bool diamond = thing->active() && thing->tryGet<level::CourseDiamond>();
+            if (diamond && attendsTo(*thing, {Diamonds, RedDiamonds, BlueDiamonds, GreenDiamonds})) {
+                prizes.push_back(thing);
+            }
+        }
+    }
+    return nearestAhead(prizes, hero, heading, {kPrizeNear, kPrizeReach, kPrizeWidth, kPrizeHeight});
 }
 
 bool arrived() {
@@ -196,7 +234,7 @@ bool playRoller(float seconds, int& deaths, float& playSeconds) {
         const Vec3 heading = glm::normalize(flat(ahead - at) + Vec3(1e-6f, 0, 0));
         const Vec3 aside = dodge(at, heading, motor.SpeedMagnitude);
         Vec3 target = ahead + aside;
-        if (const Ref<Object> ring = aside == Vec3(0) ? ringToTake(at, heading) : nullptr) target = ring->position();
+        if (const Ref<Object> prize = aside == Vec3(0) ? prizeToTake(at, heading) : nullptr) target = prize->position();
         if (const Ref<Object> robot = robotToStrike(at, heading)) {
             target = robot->position();
             const float hop = std::max(kHopDistance, motor.SpeedMagnitude * kHopTime);

@@ -6,7 +6,7 @@
 
 /// A player for the rolling hero's courses. It follows the course's "Path" through the on-screen stick, and strikes the
 /// robots that stand on the road ahead with a hop and a homing attack through "Jump", steering round the others and
-/// taking the rings just ahead.
+/// taking the rings and diamonds just ahead, as far as its skill attends to them.
 namespace bot {
 
 using namespace platform;
