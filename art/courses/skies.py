@@ -1,7 +1,7 @@
-"""A sky dome for each island: a painted gradient from the top down to a hazy horizon, a sun with its glow, and
-clouds."""
+"""A sky dome for each island: a painted gradient from the top down to a hazy horizon and a sun with its glow, and
+over it the layers that turn on their own: a pale day moon, high thin streaks, and the low clouds in front of them."""
 from dataclasses import replace
-from math import acos, cos, degrees, pi, radians, sin
+from math import acos, atan2, cos, degrees, pi, radians, sin
 from random import Random
 
 from mathutils import Vector
@@ -17,6 +17,9 @@ SUN_AT = (25.0, 28.0)  # Degrees above the horizon, and to the left of straight 
 SUN_SIZE = 4.0  # Degrees across the disc's radius.
 GLOW = 30.0  # Degrees from the sun's centre where its glow has faded.
 CLOUDS = 16
+MOON_AT = (12.0, -30.0)  # Degrees above the horizon, and to the left (so right of the run), away from the sun.
+MOON_SIZE = 2.6  # Degrees across the disc's radius.
+STREAKS = 11  # High thin clouds, each a few flat puffs in a row.
 
 
 def mix(a: tuple[float, ...], b: tuple[float, ...], share: float) -> tuple[float, ...]:
@@ -120,6 +123,53 @@ def clouds(island: Island) -> Mesh:
     return join(made)
 
 
+def disc(centre: Vector, radius: float, tints: tuple[tuple[float, ...], tuple[float, ...]]) -> Mesh:
+    """A flat round face towards the centre, from the first tint in its middle to the second at its rim."""
+    across = centre.cross(Vector((0, 1, 0))).normalized()
+    up = across.cross(centre).normalized()
+    points = [centre] + [centre + (across * cos(2 * pi * i / 20) + up * sin(2 * pi * i / 20)) * radius
+                         for i in range(20)]
+    mesh = inwards(points, [Face((0, 1 + (i + 1) % 20, 1 + i), "#ffffff") for i in range(20)])
+    return Mesh([replace(v, tint=tints[0] if i == 0 else tints[1]) for i, v in enumerate(mesh.vertices)], mesh.faces)
+
+
+def moon(island: Island) -> Mesh:
+    """A pale day moon, washed into the sky behind it, with two faint marks on its face."""
+    centre = direction(*MOON_AT) * RADIUS * 0.96
+    behind = sky_colour(island, centre)
+    face = mix(behind, (1, 1, 1), 0.7)
+    made = disc(centre, RADIUS * radians(MOON_SIZE), (face, mix(face, behind, 0.25)))
+    for height, left, size in ((0.6, 0.5, 0.35), (-0.4, -0.7, 0.25)):
+        mark = direction(MOON_AT[0] + height, MOON_AT[1] + left) * RADIUS * 0.955
+        shade = mix(face, behind, 0.45)
+        made += disc(mark, RADIUS * radians(MOON_SIZE * size), (shade, shade))
+    return made
+
+
+def streaks(island: Island) -> Mesh:
+    """Thin flat clouds high over the road, drawn out along their way and tinted towards the sky they lie in."""
+    random = Random(island.name + " streaks")
+    made = []
+    for i in range(STREAKS):
+        left = 360 * (i + random.random() * 0.5) / STREAKS
+        height = random.uniform(9, 24)
+        centre = direction(height, left) * RADIUS * 0.9
+        across = centre.cross(Vector((0, 1, 0))).normalized()
+        length = random.uniform(90, 150)
+        colour = mix(sky_colour(island, centre), (1, 1, 1), 0.55)
+        puffs = [ball(centre + across * length * p, (length * 0.32, 7.0, 20.0), "#ffffff", 6,
+                      (0, degrees(atan2(-across.z, across.x)), 0))
+                 for p in (-0.45, 0, 0.45)]
+        streak = join(puffs)
+        made.append(Mesh([replace(v, tint=colour) for v in streak.vertices], streak.faces))
+    return join(made)
+
+
 def build(island: Island) -> Mesh:
-    """The whole sky, centred on the camera, in the game's axes."""
-    return painted(dome(), island) + sun(island) + clouds(island)
+    """The day sky, centred on the camera, in the game's axes."""
+    return painted(dome(), island) + sun(island)
+
+
+def layers(island: Island) -> dict[str, Mesh]:
+    """What turns over the day sky, each on its own, in the order it is drawn."""
+    return {"Night": moon(island), "High Clouds": streaks(island), "Clouds": clouds(island)}

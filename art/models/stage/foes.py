@@ -9,6 +9,7 @@ from toolkit.rig import Model, Part
 from toolkit.shapes import ball, bands, box, hoop, lathe, tube
 
 EYE, GLOW = "#ff4a5a", "#7ff7ff"
+WARNING = "#ffb21f"  # The band round a hazard's foot.
 VILLAIN, VILLAIN_DARK, VILLAIN_GOLD = "#8a3fd1", "#55207f", "#ffcf3a"
 
 
@@ -210,9 +211,13 @@ def scrap_model() -> Model:
 
 
 def spikes_model() -> Model:
-    """A ring of steel thorns on a round base, sharp side up."""
-    base = lathe([(0, 0), (0.8, 0), (0.8, 0.12), (0, 0.15)], bands(NAVY, DEEP_STEEL), 12)
-    thorn = lathe([(0, 0), (0.14, 0), (0, 0.7)], bands(CHROME, WHITE, EYE), 6)
-    ring = join(thorn.placed((0.55 * x, 0.1, 0.55 * z)) for x, z in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0),
-                                                                      (-0.5, -0.87), (0.5, -0.87)))
-    return Model("stage/spikes", None, [Part("spikes", base + ring + thorn.placed((0, 0.1, 0), scale=1.3))], [])
+    """A ring of steel thorns on a round base, sharp side up. The base stands higher than the road's crown, with a
+    warning band round it, and each thorn darkens to its foot and ends in a red point, so that it reads as a danger
+    from afar."""
+    base = lathe([(0, 0), (0.85, 0), (0.85, 0.16), (0.8, 0.24), (0.7, 0.3), (0, 0.32)],
+                 bands(NAVY, NAVY, WARNING, WARNING, NAVY), 12)
+    thorn = lathe([(0, 0), (0.15, 0), (0.12, 0.3), (0.07, 0.52), (0, 0.75)], bands(DEEP_STEEL, DEEP_STEEL, CHROME, EYE),
+                  6)
+    ring = join(thorn.placed((0.55 * x, 0.28, 0.55 * z)) for x, z in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0),
+                                                                       (-0.5, -0.87), (0.5, -0.87)))
+    return Model("stage/spikes", None, [Part("spikes", base + ring + thorn.placed((0, 0.28, 0), scale=1.3))], [])

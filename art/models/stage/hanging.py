@@ -8,6 +8,9 @@ from toolkit.shapes import ball, bands, box, lathe, tube
 
 GRIP_HALF = 0.55  # Half the grip bar: the hero's hands hold it 0.87 apart.
 HANDLE_REST = 2.5  # How far below the reel the handle hangs in the model; the game moves it.
+# How far the wheel's axle stands above the model's origin, where the game reels the handle up to.
+REEL_RISE = 0.8
+REEL_SIDE = 2.4  # How far to the side of the cable the drum stands.
 WHEEL_RADIUS = 0.45
 
 
@@ -20,19 +23,30 @@ def grip() -> Mesh:
 
 
 def up_reel_model() -> Model:
+    """The reel stands to one side of the hero's way up: its cable runs from the drum over a small wheel and down to
+    the handle, so that the hero, thrown up from under the wheel, and the camera after him pass no housing."""
+    side, axle = REEL_SIDE, (0, REEL_RISE, 0)
     drum = lathe([(0, -0.75), (0.55, -0.75), (0.6, -0.6), (0.6, 0.6), (0.55, 0.75), (0, 0.75)],
-                 bands(PAD_YELLOW, PAD_YELLOW, NAVY, PAD_YELLOW), 16).placed(turn=(0, 0, 90))
-    spokes = join(box((0, 0, 0), (0.8, 0.08, 0.08), CHROME, 6).placed(turn=(0, 0, 0)).placed(turn=(45 * i, 0, 0))
-                  for i in range(4)).placed(scale=(1.05, 1, 1))
-    housing = box((0, 1.0, 0), (1.0, 0.28, 0.6), NAVY, 12) + box((0, 1.35, 0), (0.3, 0.15, 0.3), DEEP_STEEL, 8)
-    cheeks = join(ball((x, 0, 0), (0.12, 0.75, 0.75), SPRING_RED, 12) for x in (0.85, -0.85))
-    cable = tube([(0, 0, 0, 0.04), (0, 0.7 - HANDLE_REST, 0, 0.04)], "#3a3a48", 5, 1)
-    rig = PropRig({"Reel": (None, (0, 0, 0)), "Drum": ("Reel", (0, 0, 0)), "handle": (None, (0, -HANDLE_REST, 0))})
+                 bands(PAD_YELLOW, PAD_YELLOW, NAVY, PAD_YELLOW), 16).placed(turn=(90, 0, 0))
+    # Spokes on the cheeks' outer faces show the drum turning.
+    spokes = join(box((0, 0, z), (0.07, 0.6, 0.04), CHROME, 6).placed(turn=(0, 0, 45 * i))
+                  for i in range(4) for z in (0.99, -0.99))
+    housing = box((side, 1.0, 0), (0.6, 0.28, 1.0), NAVY, 12) + box((side, 1.35, 0), (0.3, 0.15, 0.3), DEEP_STEEL, 8)
+    cheeks = join(ball((side, 0, z), (0.75, 0.75, 0.12), SPRING_RED, 12) for z in (0.85, -0.85))
+    # The arm from the housing over the hero's way, and the fork that holds the wheel at its end.
+    arm = (box(((side + WHEEL_RADIUS) / 2, 1.05, 0), ((side - WHEEL_RADIUS) / 2 + 0.1, 0.1, 0.12), DEEP_STEEL, 8)
+           + join(box((WHEEL_RADIUS, 0.5, z), (0.06, 0.55, 0.04), CHROME, 6) for z in (0.2, -0.2)))
+    pulley = wheel().placed((WHEEL_RADIUS, 0, 0), turn=(0, 90, 0), scale=(0.75, 0.75, 0.75))
+    span = tube([(WHEEL_RADIUS, WHEEL_RADIUS * 0.75 + 0.02, 0, 0.04), (side, 0.62, 0, 0.04)], "#3a3a48", 5, 1)
+    cable = tube([(0, 0, 0, 0.04), (0, 0.7 - HANDLE_REST - REEL_RISE, 0, 0.04)], "#3a3a48", 5, 1)
+    rig = PropRig({"Reel": (None, axle), "Drum": ("Reel", (side, REEL_RISE, 0)),
+                   "handle": (None, (0, -HANDLE_REST, 0))})
     rest = {"Drum_turn": (0, 0, 0)}
-    parts = [Part("reelBody", housing + cheeks, "Reel"), Part("drum", drum + spokes, "Drum"),
-             Part("wire", cable, "Reel"),
+    parts = [Part("reelBody", housing + cheeks + arm + pulley + span, "Reel", axle),
+             Part("drum", drum + spokes, "Drum", (side, REEL_RISE, 0)),
+             Part("wire", cable, "Reel", axle),
              Part("handleGrip", grip(), "handle", (0, -HANDLE_REST, 0))]
-    clips = [Clip("idle", 1, moves(rest, {0: {}, 1: {}})), Clip("reel", 0.4, turning(rest, "Drum", 0, -1))]
+    clips = [Clip("idle", 1, moves(rest, {0: {}, 1: {}})), Clip("reel", 0.4, turning(rest, "Drum", 2, -1))]
     return Model("stage/up_reel", rig, parts, clips)
 
 

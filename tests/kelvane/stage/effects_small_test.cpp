@@ -9,7 +9,8 @@ namespace {
 
 platform::Registry props() {
     platform::Registry registry = foes();
-    registry.add<MovingPlatform, MakeParent, BlinkMaterials, PhysicsBreakable, LightmapLoader, LightmapInfo>();
+    registry
+        .add<MovingPlatform, MakeParent, BlinkMaterials, PhysicsBreakable, LightmapLoader, LightmapInfo, TimeCycle>();
     return registry;
 }
 
@@ -68,6 +69,29 @@ TEST(BlinkMaterials, EachCallFlashesOnItsOwn) {
     EXPECT_EQ(glow.emission(), Color(1, 1, 1, 1)) << "a second flash starts at once";
     stage.game.wait(1);
     EXPECT_EQ(glow.emission(), Color(0, 0, 0, 1)) << "and both end dark";
+}
+
+TEST(TimeCycle, TurnsEachLayerByItsSpeedAndSetsTheSkyBackWhenItEnds) {
+    HeroStage stage(R"(
+        <object name="Sky Turn">
+          <TimeCycle skyDayStatic="true" skyDaySpeed="0 30 0" skyNightSpeed="0 0.2 0" layer2Speed="0 1 0"/>
+        </object>)",
+                    props());
+    const Material& sky = Material::shared(TimeCycle::kSkyMaterial);
+    const auto turnOf = [&](std::string_view layer) {
+        const Vec3 ahead = Vec3(sky.getMatrix(layer) * glm::vec4(1, 0, 0, 0));
+        return glm::degrees(std::atan2(-ahead.z, ahead.x));
+    };
+    stage.game.wait(10);
+    const float seconds = gameTime();
+    EXPECT_NEAR(turnOf("_Layer2Rot"), seconds, 0.01f) << "a degree a second about the vertical";
+    EXPECT_NEAR(turnOf("_SkyBoxNightRot"), 0.2f * seconds, 0.01f);
+    EXPECT_NEAR(turnOf("_SkyBoxDayRot"), 30, 0.01f) << "a static layer holds its angle";
+    EXPECT_EQ(sky.getMatrix("_Layer1Rot"), Mat4(1)) << "no speed, no turn";
+    find("Sky Turn").setActive(false);
+    for (const std::string_view layer : {"_SkyBoxDayRot", "_SkyBoxNightRot", "_Layer2Rot"}) {
+        EXPECT_EQ(sky.getMatrix(layer), Mat4(1)) << layer << " stands still for the next scene";
+    }
 }
 
 TEST(Lightmaps, EachRendererShowsItsOwnPictureAndOnlyLiveOnesHearASetUp) {

@@ -42,11 +42,13 @@ TEST(Enemy, StruckByTheHeroFliesASecondThenBurstsAndCountsOneKill) {
     HeroStage stage = robotAhead();
     stage.game.frames(2);
     const int kills = Manage::robot_walkKilled;
+    ASSERT_EQ(stage.hero().targets.size(), 1u);
     robot().TakeDamage(stage.hero().object());
     EXPECT_FALSE(robot().isAlive);
     const Vec3 knock = robot().rigidbody->velocity;
     EXPECT_NEAR(glm::length(knock), 20, 0.01f);
     EXPECT_NEAR(knock.y, knock.z, 0.01f) << "45 degrees up, straight away from the hero";
+    EXPECT_TRUE(stage.hero().targets.empty()) << "the hero no longer homes onto the flying wreck";
     stage.game.wait(0.9f);
     EXPECT_TRUE(find("Robot").active()) << "still flying";
     EXPECT_EQ(bursts(), 0);

@@ -280,7 +280,7 @@ TEST(Scene3D, TheSkysLayersTurnByTheirMaterialsMatrices) {
     find("Eye").setLocalRotation(fromEuler({-89, 0, 0}));
     EXPECT_EQ(game.at(kMiddle), sky) << "a layer that the sky does not have turns nothing";
 
-    game.view(R"(<object><Skybox model="skies/banana" layer2="Clouds"/></object>)");
+    game.view(R"(<object><Skybox model="skies/banana" layer2="Aurora"/></object>)");
     EXPECT_THROW(game.at(kMiddle), Error) << "a layer that the model lacks";
 }
 

@@ -98,6 +98,12 @@ void Enemy::TakeDamage(Object& sender) {
     rigidbody->velocity = knock * kKnockSpeed;
     stateMachine.Pause();
     isAlive = false;
+    // The wreck flies on and still collides, but it is no longer a mark for the hero's homing: a hero chaining
+    // strikes over a pit would otherwise follow it up and away from the road.
+    for (Object* child : object().children()) {
+        if (child->tag() == "Target") child->setActive(false);
+    }
+    EventManager::UpdateTargetObjects();
     startRoutine(knockedAway());
 }
 
