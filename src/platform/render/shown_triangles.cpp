@@ -1,0 +1,108 @@
+#include "platform/render/shown_triangles.h"
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// The square of the sine of the angle between a triangle and the line of sight below which it counts as edge-on.
+constexpr float kEdgeOn = 1e-8f;
+
+/// Of a pixel: how near a triangle's box must come to a pixel's centre to be kept, against the device's rounding of
+/// corners to a 256th of a pixel and this side's rounding of the projection.
+constexpr float kCentreMargin = 1.0f / 64;
+
+/// Whether all three corners lie beyond the same side of the view, where no point between them can be seen.
+bool beyondOneSide(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (a[axis] > a.w && b[axis] > b.w && c[axis] > c.w) return true;
+        if (a[axis] < -a.w && b[axis] < -b.w && c[axis] < -c.w) return true;
+    }
+    return a.z < -a.w && b.z < -b.w && c.z < -c.w;  // Behind the near plane.
+}
+
+/// Whether no pixel centre, at a whole number and a half, lies from `low` to `high` along one axis.
+bool noCentreBetween(float low, float high) {
+    return std::ceil(low - 0.5f - kCentreMargin) > std::floor(high - 0.5f + kCentreMargin);
+}
+
+/// Whether a triangle whose facing has this sign (positive for its front) and these sides is seen from behind.
+bool fromBehind(float facing, float sides) {
+    return facing < 0 && facing * facing > kEdgeOn * sides;
+}
+
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+void ShownTriangles::place(std::span<const gpu::Vertex> vertices, const View& view, glm::ivec2 frameSize) {
+    vertices_ = vertices;
+    eye_ = view.position;
+    forward_ = view.forward;
+    orthographic_ = view.orthographic;
+    // Which side of its plane the eye lies on when the device sees a triangle's corners anticlockwise, from one
+    // straight ahead with its corners to the right and above.
+    const Mat4& toClip = view.viewProjection;
+    const auto onScreen = [&](Vec3 point) {
+        const glm::vec4 clip = toClip * glm::vec4(point, 1);
+        return Vec2(clip) / clip.w;
+    };
+    const Vec3 ahead = view.position + view.forward;
+    const bool anticlockwise =
+        cross(onScreen(ahead + view.right) - onScreen(ahead), onScreen(ahead + view.up) - onScreen(ahead)) > 0;
+    const bool eyeAbove = glm::dot(glm::cross(view.right, view.up), towardsEye(ahead)) > 0;
+    frontSide_ = anticlockwise == eyeAbove ? 1.0f : -1.0f;
+
+    const Vec2 halfFrame = Vec2(frameSize) / 2.0f;
+    corners_.resize(vertices.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const Vec3 at = vertices[index].position;
+        Corner& corner = corners_[index];
+        corner.clip = toClip[0] * at.x + toClip[1] * at.y + toClip[2] * at.z + toClip[3];
+        corner.pixel = corner.clip.w > 0 ? (Vec2(corner.clip) / corner.clip.w + 1.0f) * halfFrame : Vec2(0);
+    }
+}
+
+void ShownTriangles::keep(std::span<const std::uint32_t> from, std::uint32_t placed, std::uint32_t first, bool reversed,
+                          std::vector<std::uint32_t>& into) const {
+    const std::size_t count = from.size() / 3;
+    const std::size_t start = into.size();
+    into.resize(start + from.size());
+    std::uint32_t* out = into.data() + start;
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        const std::uint32_t* corners = &from[(reversed ? count - 1 - triangle : triangle) * 3];
+        const std::uint32_t a = corners[reversed ? 2 : 0];
+        const std::uint32_t b = corners[1];
+        const std::uint32_t c = corners[reversed ? 0 : 2];
+        if (!shown(placed + a, placed + b, placed + c)) continue;
+        *out++ = first + a;
+        *out++ = first + b;
+        *out++ = first + c;
+    }
+    into.resize(out - into.data());
+}
+
+bool ShownTriangles::shown(std::uint32_t a, std::uint32_t b, std::uint32_t c) const {
+    const Corner& first = corners_[a];
+    const Corner& second = corners_[b];
+    const Corner& third = corners_[c];
+    if (beyondOneSide(first.clip, second.clip, third.clip)) return false;
+    if (first.clip.w > 0 && second.clip.w > 0 && third.clip.w > 0) {
+        // The device culls by the corners' order in the frame, anticlockwise for the front.
+        const Vec2 along = second.pixel - first.pixel;
+        const Vec2 across = third.pixel - first.pixel;
+        if (fromBehind(cross(along, across), glm::dot(along, along) * glm::dot(across, across))) return false;
+        const Vec2 low = glm::min(glm::min(first.pixel, second.pixel), third.pixel);
+        const Vec2 high = glm::max(glm::max(first.pixel, second.pixel), third.pixel);
+        return !noCentreBetween(low.x, high.x) && !noCentreBetween(low.y, high.y);
+    }
+    // Cut at the near plane, it may show anywhere, on the side of its plane that the eye sees.
+    const Vec3 corner = vertices_[a].position;
+    const Vec3 normal = glm::cross(vertices_[b].position - corner, vertices_[c].position - corner);
+    const Vec3 eye = towardsEye(corner);
+    return !fromBehind(glm::dot(normal, eye) * frontSide_, glm::dot(normal, normal) * glm::dot(eye, eye));
+}
+
+}  // namespace platform
