@@ -1,7 +1,5 @@
 #include "platform/render/shown_triangles.h"
 
-#include <cmath>
-
 namespace platform {
 namespace {
 
@@ -21,9 +19,17 @@ bool beyondOneSide(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
     return a.z < -a.w && b.z < -b.w && c.z < -c.w;  // Behind the near plane.
 }
 
-/// Whether no pixel centre, at a whole number and a half, lies from `low` to `high` along one axis.
-bool noCentreBetween(float low, float high) {
-    return std::ceil(low - 0.5f - kCentreMargin) > std::floor(high - 0.5f + kCentreMargin);
+int floorOf(float value) {
+    const int whole = static_cast<int>(value);
+    return whole - (static_cast<float>(whole) > value);
+}
+
+/// Whether a pixel's centre, at a whole number and a half, lies from `low` to `high` along one axis. Of a triangle
+/// that lies partly in view, a span shorter than a pixel lies near the view, where its ends convert to whole numbers.
+bool holdsACentre(float low, float high) {
+    if (high - low >= 1) return true;
+    const int firstCentre = -floorOf(0.5f + kCentreMargin - low);  // Rounded up, of low - margin - 0.5.
+    return static_cast<float>(firstCentre) <= high + kCentreMargin - 0.5f;
 }
 
 /// Whether a triangle whose facing has this sign (positive for its front) and these sides is seen from behind.
@@ -96,7 +102,7 @@ bool ShownTriangles::shown(std::uint32_t a, std::uint32_t b, std::uint32_t c) co
         if (fromBehind(cross(along, across), glm::dot(along, along) * glm::dot(across, across))) return false;
         const Vec2 low = glm::min(glm::min(first.pixel, second.pixel), third.pixel);
         const Vec2 high = glm::max(glm::max(first.pixel, second.pixel), third.pixel);
-        return !noCentreBetween(low.x, high.x) && !noCentreBetween(low.y, high.y);
+        return holdsACentre(low.x, high.x) && holdsACentre(low.y, high.y);
     }
     // Cut at the near plane, it may show anywhere, on the side of its plane that the eye sees.
     const Vec3 corner = vertices_[a].position;
