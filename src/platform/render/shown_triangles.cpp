@@ -10,13 +10,12 @@ constexpr float kEdgeOn = 1e-8f;
 /// corners to a 256th of a pixel and this side's rounding of the projection.
 constexpr float kCentreMargin = 1.0f / 64;
 
-/// Whether all three corners lie beyond the same side of the view, where no point between them can be seen.
-bool beyondOneSide(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
-    for (int axis = 0; axis < 2; ++axis) {
-        if (a[axis] > a.w && b[axis] > b.w && c[axis] > c.w) return true;
-        if (a[axis] < -a.w && b[axis] < -b.w && c[axis] < -c.w) return true;
-    }
-    return a.z < -a.w && b.z < -b.w && c.z < -c.w;  // Behind the near plane.
+/// Bits of a corner's sides: beyond the view's right, left, top, bottom or near plane, and behind the eye.
+constexpr std::uint32_t kRight = 1, kLeft = 2, kTop = 4, kBottom = 8, kNear = 16, kBehind = 32;
+
+std::uint32_t sidesOf(const glm::vec4& clip) {
+    return (clip.x > clip.w ? kRight : 0u) | (clip.x < -clip.w ? kLeft : 0u) | (clip.y > clip.w ? kTop : 0u) |
+           (clip.y < -clip.w ? kBottom : 0u) | (clip.z < -clip.w ? kNear : 0u) | (clip.w > 0 ? 0u : kBehind);
 }
 
 int floorOf(float value) {
@@ -65,9 +64,8 @@ void ShownTriangles::place(std::span<const gpu::Vertex> vertices, const View& vi
     corners_.resize(vertices.size());
     for (std::size_t index = 0; index < vertices.size(); ++index) {
         const Vec3 at = vertices[index].position;
-        Corner& corner = corners_[index];
-        corner.clip = toClip[0] * at.x + toClip[1] * at.y + toClip[2] * at.z + toClip[3];
-        corner.pixel = corner.clip.w > 0 ? (Vec2(corner.clip) / corner.clip.w + 1.0f) * halfFrame : Vec2(0);
+        const glm::vec4 clip = toClip[0] * at.x + toClip[1] * at.y + toClip[2] * at.z + toClip[3];
+        corners_[index] = {clip.w > 0 ? (Vec2(clip) / clip.w + 1.0f) * halfFrame : Vec2(0), sidesOf(clip)};
     }
 }
 
@@ -94,8 +92,9 @@ bool ShownTriangles::shown(std::uint32_t a, std::uint32_t b, std::uint32_t c) co
     const Corner& first = corners_[a];
     const Corner& second = corners_[b];
     const Corner& third = corners_[c];
-    if (beyondOneSide(first.clip, second.clip, third.clip)) return false;
-    if (first.clip.w > 0 && second.clip.w > 0 && third.clip.w > 0) {
+    // No point between corners that all lie beyond the same side of the view can be seen.
+    if (first.sides & second.sides & third.sides & ~kBehind) return false;
+    if (((first.sides | second.sides | third.sides) & kBehind) == 0) {
         // The device culls by the corners' order in the frame, anticlockwise for the front.
         const Vec2 along = second.pixel - first.pixel;
         const Vec2 across = third.pixel - first.pixel;

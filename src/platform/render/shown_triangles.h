@@ -27,8 +27,8 @@ public:
 
 private:
     struct Corner {
-        glm::vec4 clip;  ///< In the view's clip space.
-        Vec2 pixel;      ///< In the frame, from its bottom left; meaningful only in front of the eye.
+        Vec2 pixel;           ///< In the frame, from its bottom left; meaningful only in front of the eye.
+        std::uint32_t sides;  ///< Of the view that it lies beyond, and whether it lies behind the eye.
     };
 
     bool shown(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
