@@ -62,10 +62,13 @@ void ShownTriangles::place(std::span<const gpu::Vertex> vertices, const View& vi
 
     const Vec2 halfFrame = Vec2(frameSize) / 2.0f;
     corners_.resize(vertices.size());
-    for (std::size_t index = 0; index < vertices.size(); ++index) {
-        const Vec3 at = vertices[index].position;
-        const glm::vec4 clip = toClip[0] * at.x + toClip[1] * at.y + toClip[2] * at.z + toClip[3];
-        corners_[index] = {clip.w > 0 ? (Vec2(clip) / clip.w + 1.0f) * halfFrame : Vec2(0), sidesOf(clip)};
+    const glm::vec4 across = toClip[0], upwards = toClip[1], along = toClip[2], origin = toClip[3];
+    Corner* corner = corners_.data();
+    for (const gpu::Vertex& vertex : vertices) {
+        const Vec3 at = vertex.position;
+        const glm::vec4 clip = across * at.x + upwards * at.y + along * at.z + origin;
+        const float perspective = clip.w > 0 ? 1 / clip.w : 0;
+        *corner++ = {(Vec2(clip) * perspective + 1.0f) * halfFrame, sidesOf(clip)};
     }
 }
 

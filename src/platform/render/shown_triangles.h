@@ -27,6 +27,9 @@ public:
 
 private:
     struct Corner {
+        Corner() {}  // Left unset when the list grows, as `place` sets each one.
+        Corner(Vec2 at, std::uint32_t beyond) : pixel(at), sides(beyond) {}
+
         Vec2 pixel;           ///< In the frame, from its bottom left; meaningful only in front of the eye.
         std::uint32_t sides;  ///< Of the view that it lies beyond, and whether it lies behind the eye.
     };
