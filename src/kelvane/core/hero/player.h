@@ -56,8 +56,9 @@ public:
     /// The ground ahead of the feet; the all-zero record when nothing is there.
     Hit3D GetGroundInformation();
     void PutOnGround();
-    /// Lifts a hero who falls against a face onto its top, when its edge is within a short reach above his feet
-    /// and there is room for him there: a landing just short of a ledge is no fall. Says whether he was lifted.
+    /// Sets a hero who falls over a gap onto the top of the face ahead, when its edge is within a short reach above
+    /// or just below his feet and there is room for him there: a landing just short of a ledge is no fall, and one on
+    /// its rounded lip does not throw him aside. Says whether he was set there.
     bool CatchLedge();
     void FindClosestTarget();
     void SearchWall();

@@ -11,11 +11,11 @@ constexpr float kWallProbeRadius = 0.2f;
 /// Degrees from straight up of the steepest face that the hero stands and runs on; a steeper one is a wall. Were it
 /// ground, at running speed he would follow a pit's rounded lip down its face.
 constexpr float kSteepestGround = 45;
-constexpr float kLedgeReach = 1;          ///< Above his feet: the highest edge that a falling hero is lifted onto.
-constexpr float kLedgeLook = 0.3f;        ///< Beyond his capsule: how far ahead he feels for a face.
-constexpr float kLedgeLeastSpeed = 1;     ///< Along the ground, toward the face.
-constexpr float kLedgeInset = 0.5f;       ///< Beyond the face: where an edge's rounding has given way to its top.
-constexpr float kLedgeLeastRise = 0.05f;  ///< Above his feet: lower ground he lands on by falling.
+constexpr float kLedgeReach = 1;       ///< Above his feet: the highest edge that a falling hero is lifted onto.
+constexpr float kLedgeLook = 0.3f;     ///< Beyond his capsule: how far ahead he feels for a face.
+constexpr float kLedgeLeastSpeed = 1;  ///< Along the ground, toward the face.
+constexpr float kLedgeInset = 0.5f;    ///< Beyond the face: where an edge's rounding has given way to its top.
+constexpr float kLedgeBelow = 0.6f;    ///< Under his feet: the lowest edge that he is set onto, over a gap.
 
 std::vector<Ref<Object>> tagged(std::string_view tag) {
     std::vector<Ref<Object>> found;
@@ -66,16 +66,17 @@ bool Player::CatchLedge() {
     if (moving.y > 0 || glm::length(flat) < kLedgeLeastSpeed) return false;
     const Vec3 ahead = normalized(flat);
     const Vec3 feet = object().position();
+    // Only over a gap: on the ground below him he simply lands.
+    if (raycast({feet + kUp * 0.05f, -kUp}, kLedgeBelow + 0.05f, groundSearchLayerMask, Triggers::Ignore)) return false;
     // As far as the coming step carries him beyond his capsule; this runs in the fixed step.
     const float reach = collider->radius() + kLedgeLook + glm::length(flat) * deltaTime();
     const Vec3 above = feet + kUp * kLedgeReach;
     if (raycast({above, ahead}, reach + kLedgeInset, groundSearchLayerMask, Triggers::Ignore)) return false;
-    // Past the rounding of the edge to its flat top.
+    // Past the rounding of the edge to its flat top, which would throw him up and aside.
     for (const float along : {reach, reach + kLedgeInset}) {
         const std::optional<Hit3D> top =
-            raycast({above + ahead * along, -kUp}, kLedgeReach, groundSearchLayerMask, Triggers::Ignore);
-        if (!top || top->point.y < feet.y + kLedgeLeastRise || angleBetween(top->normal, kUp) > kSteepestGround)
-            continue;
+            raycast({above + ahead * along, -kUp}, kLedgeReach + kLedgeBelow, groundSearchLayerMask, Triggers::Ignore);
+        if (!top || angleBetween(top->normal, kUp) > kSteepestGround) continue;
         object().setPosition(top->point);
         rigidbody->velocity = flat;
         return true;
