@@ -189,6 +189,7 @@ void Player::onStart() {
     UpdateTargets();
     currentPhysicsMotion = groundMotion;
     targetMeshRotation = kNoRotation;
+    fallLine_ = FallLine(groundSearchLayerMask);
 }
 
 bool Player::requestState(std::string_view name, float delay) {
@@ -203,6 +204,11 @@ int& Player::rings() {
 
 void Player::heroFrame() {
     if (object().localPosition().y < kDeathHeight) requestState("StateDie");
+    if (!fellOut_ && object().position().y < fallLine_.at(object().position().x)) {
+        // Set first, so that the death's start holds him where he is.
+        fellOut_ = true;
+        fellOut_ = requestState("StateDie");
+    }
 
     if (boostGauge) boostGauge->setValue(ringEnergy);
     ringEnergy -= deltaTime() * (isBoosting ? kBoostEnergyDrain : kEnergyDrain);
