@@ -83,7 +83,7 @@ void Stage::draw() {
     const auto start = std::chrono::steady_clock::now();
     const auto painted = [&](gpu::Pass pass) {
         paint(pass);
-        return gpu::fingerprint();
+        return StillFrames::Painted{gpu::fingerprint(), gpu::redrawnShare()};
     };
     const bool changed = keepsStillFrames ? stillFrames_.paint(painted) : (paint(), true);
     if (changed) {
