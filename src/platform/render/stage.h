@@ -65,6 +65,7 @@ private:
     StillFrames stillFrames_;
     std::int64_t presentedFrames_ = 0;
     bool freshScene_ = true;
+    bool uploadsDue_ = false;  ///< The textures of the scene's renderers are uploaded before the next frame.
     double drawSeconds_ = 0;
 };
 
