@@ -160,11 +160,19 @@ int bananasHeld() {
 }  // namespace
 
 void measureStart(std::ostream& output) {
+    // Each step of the start, when it ends and the processor time that the game's own thread has taken by then.
+    const auto reach = [&](std::string_view step) {
+        output << step << ' ' << std::chrono::nanoseconds(Clock::now().time_since_epoch()).count() << ' '
+               << threadMilliseconds() << std::endl;
+    };
+    reach("script");
     game().boot();
+    reach("booted");
     const FrameTimer timer;
     driver::waitUntil([] { return scenes().currentIndex() == level::kMainMenuScene; }, 10);
+    reach("menu-loaded");
     driver::runFrames(1);
-    output << "first-frame " << std::chrono::nanoseconds(Clock::now().time_since_epoch()).count() << std::endl;
+    reach("first-frame");
 }
 
 void measureLevel(std::string_view scene, int stage, float seconds, std::ostream& output) {
