@@ -31,9 +31,10 @@ constexpr float kLift = 0.3f;                     ///< Above the road, where a l
 constexpr float kJumpPause = 0.5f;                ///< Seconds between jumps.
 constexpr int kShortHold = 8, kLongHold = 12;     ///< Frames that "Jump" is held, for a short jump and a long one.
 constexpr float kPastTheLip = 10;                 ///< Ahead of him, past the near lip of a pit that he jumps.
-constexpr float kWideGap = 30;                    ///< Ahead of him, past where a short jump comes down.
-constexpr float kAirPause = 0.4f;                 ///< Seconds between presses of "Jump" in the air.
-constexpr float kBoostFrom = 30;                  ///< On the gauge, which runs to 100.
+constexpr float kWideGap = 30;                    ///< Ahead of him, past where a short jump comes down at full speed.
+constexpr float kShortFlight = 0.4f;  ///< Seconds that a short jump carries him at his speed, and so how far.
+constexpr float kAirPause = 0.4f;     ///< Seconds between presses of "Jump" in the air.
+constexpr float kBoostFrom = 30;      ///< On the gauge, which runs to 100.
 constexpr float kRailSpacing = 2.5f;
 constexpr float kRailHeights[] = {1.3f, 2.5f};        ///< Over the road, where rails run.
 constexpr float kRailReach = 6;                       ///< How near the start of a rail is when he jumps for it.
@@ -145,13 +146,16 @@ public:
         if (pose == "Wall Cling") return leapOff();
         const Vec3 feet = hero_->position();
         if (onFoot(pose) || pose.starts_with("Grind")) last_ = feet;
+        if (pose != "Death") lastSeen_ = feet;
+        if (pose != "Death") lastPose_ = pose;
         const Sweep sweep = sweepAt(feet.y);
         const bool grinding = pose.starts_with("Grind");
         const bool boarding = contains(pose, "Snowboard");
         // On a rail he keeps to it, and moves to the next on its left while he sees one there, since that runs
         // furthest; on the road he keeps to its middle.
         if (grinding) {
-            if (!onRail_) line_ = feet.z;
+            // The rail that he rides is where it holds him, which is not always where he jumped onto it from.
+            if (!onRail_ || std::abs(feet.z - line_) < kRailSpacing / 2) line_ = feet.z;
             if (std::abs(feet.z - line_) < kRailSpacing / 4 && railBeside(feet, kRailSpacing))
                 line_ = feet.z + kRailSpacing;
         } else if (sweep.left && sweep.right && *sweep.left - *sweep.right > kRoadWidth) {
@@ -163,11 +167,13 @@ public:
         // At speed he looks for rails further ahead, so that he leaves the road before he passes under one.
         const float speed = (feet.x - lastX_) / (kFramesPerLook * kFrameTime);
         const float railReach = std::clamp(speed * kRailLead, kRailReach, kReach);
-        bool gap = false, rail = false, water = false, rising = false;
+        bool gap = false, rail = false, water = false, rising = false, waterAhead = false;
         std::optional<Hit3D> ahead;
         for (float step = kFirstStep; step <= kReach; step += kStepLength) {
             ahead = seenThrough(feet + Vec3(step, 0, 0));
-            if (step == kFirstStep) water = ahead && ahead->object().tag() == "WaterSurface";
+            const bool wet = ahead && ahead->object().tag() == "WaterSurface";
+            if (step == kFirstStep) water = wet;
+            waterAhead = waterAhead || (wet && step <= kJumpReach);
             if (step <= railReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
             // Over a pit the screen shows what lies beyond it, such as a wall across it in a side view.
             const bool road = ahead && near(ahead->point, feet + Vec3(step, 0, 0));
@@ -176,8 +182,10 @@ public:
         }
         // The far side of a pit rises to meet him, as when he runs over the water in it: no lip to leap from.
         // On water a jump would slow him and sink him, and just out of it the lip that he climbs is the far one.
+        // Water in the pit ahead he runs across at a boost, for too slow a run sinks in it.
+        const bool charged = gaugeCharged();
         if (water) lastWater_ = gameTime();
-        if (rising || gameTime() < lastWater_ + kOutOfWater) gap = false;
+        if (rising || gameTime() < lastWater_ + kOutOfWater || (waterAhead && charged)) gap = false;
         const bool wall = ahead && ahead->normal.x < -0.7f && ahead->point.x - feet.x < kWallNear;
         if (wall && onFoot(pose)) return climb();
         onRail_ = grinding;
@@ -187,19 +195,19 @@ public:
         const bool rope = knot && knot->object().tag() == "Rope" && knot->point.x - feet.x < kRopeNear;
         // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
         const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
-        // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it. A boost
+        // He jumps to strike a robot: one that he boosts into can shove him aside, over the road's edge. A boost
         // ends as he leaves the ground, so the thumb lets go of the button in the air and presses it again once he is
-        // back on it, and he boosts only where he sees both edges of the road.
-        const bool charged = gaugeCharged();
-        const bool boosts = charged && onFoot(pose) && !gap && !boarding && sweep.left && sweep.right;
-        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !boosts;
+        // back on it, and he boosts only where he sees both edges of the road and no robot on it.
+        const bool boosts = charged && onFoot(pose) && !gap && !boarding &&
+                            ((sweep.left && sweep.right) || waterAhead || water) && foeX <= feet.x;
+        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead);
         if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
             logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
                      rope   ? "a rope"
                      : rail ? "a rail"
                      : foe  ? "a robot"
                             : "a gap");
-            overPit_ = gap && !rail && !rope && wideGap(feet);
+            overPit_ = gap && !rail && !rope && wideGap(feet, speed);
             strikeAt_ = foe ? foeX : kNoRobot;
             jump(overPit_ ? kLongHold : kShortHold);
         } else if (strikeAt_ > feet.x && airborne(pose) && strikeAt_ - feet.x < kStrikeReach) {
@@ -215,7 +223,7 @@ public:
         } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause &&
                    !roadBelowAhead(feet)) {
             // Coming down short of the far side: "Jump" in the air homes onto a target in sight, or boosts him on.
-            logDebug("the fast hero jumps in the air at x = {:.1f}", feet.x);
+            logDebug("the fast hero jumps in the air at x = {:.1f}, y = {:.1f}, z = {:.1f}", feet.x, feet.y, feet.z);
             lastAirTap_ = gameTime();
             tap(2);
         }
@@ -241,11 +249,13 @@ public:
     }
 
     /// Whether the far side of the pit ahead, the first road seen level with him past its near lip, lies beyond
-    /// where a short jump comes down.
-    static bool wideGap(Vec3 feet) {
+    /// where a short jump comes down: the slower he runs, the shorter that jump, as after a landing that cost him
+    /// his speed.
+    static bool wideGap(Vec3 feet, float speed) {
+        const float shortJump = std::min(kWideGap, speed * kShortFlight);
         for (float step = kPastTheLip; step <= kWideGap; step += kStepLength) {
             const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, 0, 0));
-            if (seen && std::abs(seen->point.y - feet.y) < kStep / 2) return seen->point.x > feet.x + kWideGap;
+            if (seen && std::abs(seen->point.y - feet.y) < kStep / 2) return seen->point.x > feet.x + shortJump;
         }
         return true;
     }
@@ -300,8 +310,10 @@ public:
 
     /// The thumbs come off a hero who is gone, so that the next one's stick and buttons feel a fresh touch.
     void lost() {
-        logDebug("the fast hero is lost, last on his feet at x = {:.1f}, y = {:.1f}, z = {:.1f}", last_.x, last_.y,
-                 last_.z);
+        logDebug(
+            "the fast hero is lost, last on his feet at x = {:.1f}, y = {:.1f}, z = {:.1f}, last seen at x = "
+            "{:.1f}, y = {:.1f}, z = {:.1f} in {}",
+            last_.x, last_.y, last_.z, lastSeen_.x, lastSeen_.y, lastSeen_.z, lastPose_);
         if (touched_) driver::releaseStick();
     }
 
@@ -381,7 +393,9 @@ private:
     }
 
     Ref<Object> hero_;
-    Vec3 last_{};  ///< Where he last stood or grinded.
+    Vec3 last_{};      ///< Where he last stood or grinded.
+    Vec3 lastSeen_{};  ///< Where he was at the last look, and in what pose.
+    std::string lastPose_;
     bool onRail_ = false;
     bool overPit_ = false;       ///< In the air after a jump over a wide pit.
     float strikeAt_ = kNoRobot;  ///< In the air after a jump at a robot, where it stands.
@@ -433,9 +447,11 @@ Report playKelvane(float seconds) {
             driver::runFrames(kFramesPerLook);
             continue;
         }
+        // A look can take many frames, as a boss fight does: the time played is what the frames add up to.
+        const long looked = frameCount();
         runner->look();
         driver::runFrames(kFramesPerLook);
-        report.playSeconds += kFramesPerLook * kFrameTime;
+        report.playSeconds += static_cast<float>(frameCount() - looked) * kFrameTime;
         sinceProgress = runner->x() > furthest ? 0 : sinceProgress + kFramesPerLook * kFrameTime;
         furthest = std::max(furthest, runner->x());
         if (sinceProgress > kStuckTime) fail("the fast hero is stuck at x = {:.1f}", runner->x());
