@@ -2,15 +2,21 @@
 
 #include "bot/kelvane_boss.h"
 #include "bot/kelvane_sight.h"
+#include "bot/skill.h"
 #include "driver/control_commands.h"
 #include "driver/player.h"
+#include "kelvane/stage/pickups/ring.h"
 #include "level/manager/level_manager.h"
+#include "level/missions/mission_manager.h"
+#include "level/road3d/course_diamond.h"
 
 namespace bot {
 namespace {
 
 using namespace platform;
 using level::Manage;
+using level::MissionKind;
+using level::MissionManager;
 
 constexpr int kFramesPerLook = 3;
 constexpr float kStuckTime = 10;  ///< Seconds without progress along the run.
@@ -54,11 +60,19 @@ constexpr float kFoeFar = 30;       ///< How far ahead he looks for robots.
 constexpr float kFoeNear = 8;       ///< Ahead of him, where a robot is at the latest when he jumps to strike it.
 constexpr float kFoeLead = 0.3f;    ///< Seconds ahead of him at his speed, where a robot is when he jumps.
 constexpr float kFoeHeight = 0.4f;  ///< Over the road, where the lowest robot shows.
+constexpr float kFoeWidth = 1.2f;   ///< Across from his line, where a robot still meets him.
 constexpr float kNoRobot = -1e6f;   ///< Where no robot stands: behind every course.
 constexpr float kStrikeReach = 8;   ///< Ahead of him in the air, where a robot is when he homes onto it.
+constexpr float kHomingReach = 20;  ///< From him, the targets that "Jump" in the air may home onto.
+constexpr float kOffTheLine = 3;    ///< Across from him, a target that would take him off the road.
 constexpr float kRopeNear = 14;     ///< How far ahead a rope's knot is when he jumps for it.
 
 constexpr float kOutOfWater = 0.3f;  ///< Seconds after running on water in which he leaps from no lip.
+
+// What scores: how far ahead he looks for a ring or a diamond to run through, how far it may lie above or below his
+// feet, and how far inside the road's edges; a stretch of road that is attended to, or not, as one.
+constexpr float kPickReach = 24, kPickHeight = 1.5f, kPickMargin = 1.5f;
+constexpr float kAttentionSpan = 48;
 
 // A thumb on the stick: it pushes across by so much for each unit off the line, and for each unit a second that he
 // drifts across it, which damps the swing; pushing right turns him towards -z, for he runs along +x.
@@ -134,9 +148,25 @@ Sweep sweepAt(float feet) {
     return sweep;
 }
 
+/// Whether the bot minds what scores at that place, by its skill: what the open missions count on `targets` of the
+/// track, all else on `treasure` of it. The same stretches are minded on every try at a level.
+bool minds(Vec3 place, std::initializer_list<MissionKind> kinds) {
+    const auto stretch = static_cast<uint32_t>(roundToInt(place.x / kAttentionSpan));
+    const float lapse = Random(static_cast<uint64_t>(MissionManager::currentLevel) << 32 | stretch).nextFloat(0, 1);
+    if (std::ranges::any_of(kinds, MissionManager::isOpen)) return lapse <= skill.targets;
+    return lapse <= skill.treasure;
+}
+
+constexpr std::initializer_list<MissionKind> kDiamondKinds = {MissionKind::Diamonds, MissionKind::RedDiamonds,
+                                                              MissionKind::BlueDiamonds, MissionKind::GreenDiamonds};
+
 class Runner {
 public:
-    explicit Runner(Object& hero) : hero_(hero), lastZ_(hero.position().z) {}
+    explicit Runner(Object& hero)
+        : hero_(hero),
+          diamonds_(findComponents<level::CourseDiamond>()),
+          rings_(findComponents<kelvane::Ring>()),
+          lastZ_(hero.position().z) {}
 
     /// One look at the screen, and what the thumbs do about it.
     void look() {
@@ -159,7 +189,8 @@ public:
             if (std::abs(feet.z - line_) < kRailSpacing / 4 && railBeside(feet, kRailSpacing))
                 line_ = feet.z + kRailSpacing;
         } else if (sweep.left && sweep.right && *sweep.left - *sweep.right > kRoadWidth) {
-            line_ = (*sweep.left + *sweep.right) / 2;
+            middle_ = (*sweep.left + *sweep.right) / 2;
+            line_ = scoreAhead(feet, *sweep.left, *sweep.right).value_or(middle_);
         }
 
         // Where the screen shows the road a few steps ahead of his feet: a pit's rounded lip, or nothing at all, is
@@ -208,20 +239,21 @@ public:
                      : foe  ? "a robot"
                             : "a gap");
             overPit_ = gap && !rail && !rope && wideGap(feet, speed);
-            strikeAt_ = foe ? foeX : kNoRobot;
+            // A robot that the bot does not mind he only jumps over, without the press in the air that strikes it.
+            strikeAt_ = foe && minds(Vec3(foeX, feet.y, feet.z), {MissionKind::RobotWalk}) ? foeX : kNoRobot;
             jump(overPit_ ? kLongHold : kShortHold);
         } else if (strikeAt_ > feet.x && airborne(pose) && strikeAt_ - feet.x < kStrikeReach) {
             // Up in reach of the robot: "Jump" in the air homes onto it.
             strikeAt_ = kNoRobot;
             tap(2);
         } else if (overPit_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause && foeAhead(feet) > feet.x &&
-                   foeAhead(feet) - feet.x < kStrikeReach) {
+                   foeAhead(feet) - feet.x < kStrikeReach && !targetOffTheRoad(feet)) {
             // A target over the pit in reach: "Jump" homes onto it, and the strike bounces him on to the next.
             logDebug("the fast hero homes at x = {:.1f}", feet.x);
             lastAirTap_ = gameTime();
             tap(2);
         } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause &&
-                   !roadBelowAhead(feet)) {
+                   !roadBelowAhead(feet) && !targetOffTheRoad(feet)) {
             // Coming down short of the far side: "Jump" in the air homes onto a target in sight, or boosts him on.
             logDebug("the fast hero jumps in the air at x = {:.1f}, y = {:.1f}, z = {:.1f}", feet.x, feet.y, feet.z);
             lastAirTap_ = gameTime();
@@ -267,17 +299,60 @@ public:
                seen->point.x < feet.x + 2 * kLandingAhead;
     }
 
+    /// Across the road, the nearest ring or diamond ahead that the screen shows and the bot minds, within the edges
+    /// seen; none, and he keeps to the middle, where what he overlooks may still lie.
+    std::optional<float> scoreAhead(Vec3 feet, float left, float right) const {
+        std::optional<Vec3> nearest;
+        const auto consider = [&](Vec3 place, std::initializer_list<MissionKind> kinds) {
+            const bool ahead = place.x > feet.x + kFirstStep && place.x < feet.x + kPickReach;
+            const bool onTheRoad = std::abs(place.y - feet.y) < kPickHeight && place.z < left - kPickMargin &&
+                                   place.z > right + kPickMargin;
+            if (ahead && onTheRoad && (!nearest || place.x < nearest->x) && minds(place, kinds)) nearest = place;
+        };
+        for (const Ref<level::CourseDiamond>& diamond : diamonds_) {
+            if (diamond && diamond->object().active() && onScreen(diamond->object().position()))
+                consider(diamond->object().position(), kDiamondKinds);
+        }
+        for (const Ref<kelvane::Ring>& ring : rings_) {
+            // A ring that is taken has no collider, and the screen shows none there.
+            if (!ring || !ring->object().active()) continue;
+            const Vec3 place = ring->object().position();
+            const std::optional<Hit3D> seen = seenThrough(place, 0, Triggers::Hit);
+            if (seen && &seen->object() == &ring->object()) consider(place, {MissionKind::Coins});
+        }
+        if (!nearest) return std::nullopt;
+        return nearest->z;
+    }
+
+    static bool onScreen(Vec3 place) {
+        const Vec3 seen = Camera::main().worldToScreen(place);
+        const Vec2 size(screenSize());
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= size.x && seen.y <= size.y;
+    }
+
+    /// Whether a target in homing reach lies away off his line, as one that a strike knocked aside and up past the
+    /// screen's top, which a player keeps in mind: "Jump" in the air could home onto it, and carry him off the road.
+    static bool targetOffTheRoad(Vec3 feet) {
+        return std::ranges::any_of(findAllTagged("Target"), [&](const Object* target) {
+            const Vec3 place = target->position();
+            return glm::distance(place, feet) < kHomingReach && std::abs(place.z - feet.z) > kOffTheLine;
+        });
+    }
+
     /// Whether the boost gauge on the screen holds enough for a boost.
     static bool gaugeCharged() {
         const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
         return gauge && gauge->get<FillBar>().value() > kBoostFrom;
     }
 
-    /// Where the screen shows a robot on the road ahead, or `kNoRobot`.
+    /// Where the screen shows a robot on the road ahead, or `kNoRobot`: on his line, or so near it that his body
+    /// would meet the robot's.
     static float foeAhead(Vec3 feet) {
         for (float step = kFirstStep; step <= kFoeFar; step += kStepLength) {
-            const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, kFoeHeight, 0), 0);
-            if (seen && seen->object().tag() == "Enemy" && seen->point.x - feet.x < kFoeFar) return seen->point.x;
+            for (const float across : {0.f, -kFoeWidth, kFoeWidth}) {
+                const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, kFoeHeight, across), 0);
+                if (seen && seen->object().tag() == "Enemy" && seen->point.x - feet.x < kFoeFar) return seen->point.x;
+            }
         }
         return kNoRobot;
     }
@@ -370,7 +445,7 @@ private:
     }
 
     void keepToTheLine() {
-        if (hero_) driver::pushStick(alongTheView(kLineGain * (hero_->position().z - line_)), 1);
+        if (hero_) driver::pushStick(alongTheView(kLineGain * (hero_->position().z - middle_)), 1);
     }
 
     /// Off a face that he clings to outside a climb, such as a pit's side: a leap, which may carry him out.
@@ -393,6 +468,8 @@ private:
     }
 
     Ref<Object> hero_;
+    std::vector<Ref<level::CourseDiamond>> diamonds_;
+    std::vector<Ref<kelvane::Ring>> rings_;
     Vec3 last_{};      ///< Where he last stood or grinded.
     Vec3 lastSeen_{};  ///< Where he was at the last look, and in what pose.
     std::string lastPose_;
@@ -401,8 +478,9 @@ private:
     float strikeAt_ = kNoRobot;  ///< In the air after a jump at a robot, where it stands.
     float lastY_ = 0;
     float lastX_ = 0;
-    float line_ = 0;  ///< The z that he keeps to: the road's middle, or the rail that he rides.
-    float lastZ_;     ///< Where he was at the last look.
+    float line_ = 0;    ///< The z that he keeps to: on the road, or the rail that he rides.
+    float middle_ = 0;  ///< The road's, as last seen.
+    float lastZ_;       ///< Where he was at the last look.
     float lastJump_ = -kJumpPause;
     float lastAirTap_ = -kAirPause;
     float lastWater_ = -kOutOfWater;  ///< When he last ran on water.
