@@ -20,6 +20,13 @@ using level::MissionManager;
 
 constexpr int kFramesPerLook = 3;
 constexpr float kStuckTime = 10;  ///< Seconds without progress along the run.
+// Seconds without progress after which a player gives the run up and starts the level again from the pause menu, as
+// when the hero is caught where no push gets him out; and how often in one level.
+constexpr float kGiveUpTime = 6;
+constexpr int kMostRestarts = 3;
+constexpr float kMenuTime = 1.5f;  ///< Seconds for the pause menu to come to rest.
+constexpr float kScreenTime = 20;  ///< Seconds for the level to start again.
+constexpr float kFallingFast = 5;  ///< Downwards, a speed at which he falls to his death rather than being caught.
 
 // Where it looks, in shares of the screen from its bottom left: a row a little below the middle shows the road some
 // way ahead of the hero, and a lower one, swept from side to side, its edges.
@@ -376,11 +383,17 @@ public:
     }
 
     float x() const { return hero_ ? hero_->position().x : 0; }
+
+    /// Whether he is alive and caught somewhere rather than falling or dying, as a player sees.
+    bool caught() const {
+        return hero_ && hero_->get<Animator>().currentState() != "Death" &&
+               hero_->get<Body3D>().velocity.y > -kFallingFast;
+    }
     bool alive() const { return static_cast<bool>(hero_); }
 
     void letGo() {
         boost(false);
-        driver::releaseStick();
+        if (std::exchange(touched_, false)) driver::releaseStick();
     }
 
     /// The thumbs come off a hero who is gone, so that the next one's stick and buttons feel a fresh touch.
@@ -488,6 +501,20 @@ private:
     bool touched_ = false;
 };
 
+/// The thumbs come off the stick and the buttons, and tap the pause button, then the pause menu's restart.
+void startAgain(Runner& runner) {
+    runner.letGo();
+    driver::runFrames(kFramesPerLook);
+    if (!driver::findTapPoint("Pause Button")) fail("the pause button is not to be tapped");
+    driver::tap("Pause Button");
+    if (!driver::waitUntil([] { return driver::findTapPoint("Restart Button_Pause").has_value(); }, kMenuTime))
+        fail("the pause menu shows no restart");
+    driver::wait(kMenuTime);
+    driver::tap("Restart Button_Pause");
+    // The door closes on the level, and the hero is gone when it opens again.
+    if (!driver::waitUntil([&] { return !runner.alive(); }, kScreenTime)) fail("the level does not start again");
+}
+
 }  // namespace
 
 Report playKelvane(float seconds) {
@@ -496,6 +523,7 @@ Report playKelvane(float seconds) {
     std::optional<Vec2> lastExit;
     float furthest = 0;
     float sinceProgress = 0;
+    int restarts = 0;
     const long lastFrame = frameCount() + roundToInt(seconds * kFramesPerSecond);
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<Manage> manager = Manage::Instance();
@@ -532,6 +560,13 @@ Report playKelvane(float seconds) {
         report.playSeconds += static_cast<float>(frameCount() - looked) * kFrameTime;
         sinceProgress = runner->x() > furthest ? 0 : sinceProgress + kFramesPerLook * kFrameTime;
         furthest = std::max(furthest, runner->x());
+        if (sinceProgress > kGiveUpTime && restarts < kMostRestarts && runner->caught()) {
+            logDebug("the fast hero is caught at x = {:.1f}: the level starts again", runner->x());
+            ++restarts;
+            startAgain(*runner);
+            sinceProgress = 0;
+            continue;
+        }
         if (sinceProgress > kStuckTime) fail("the fast hero is stuck at x = {:.1f}", runner->x());
     }
     return report;
