@@ -183,8 +183,10 @@ public:
         if (pose == "Wall Cling") return leapOff();
         const Vec3 feet = hero_->position();
         if (onFoot(pose) || pose.starts_with("Grind")) last_ = feet;
-        if (pose != "Death") lastSeen_ = feet;
-        if (pose != "Death") lastPose_ = pose;
+        if (pose != "Death") {
+            lastSeen_ = feet;
+            lastPose_ = pose;
+        }
         const Sweep sweep = sweepAt(feet.y);
         const bool grinding = pose.starts_with("Grind");
         const bool boarding = contains(pose, "Snowboard");
