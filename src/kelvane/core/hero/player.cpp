@@ -143,6 +143,7 @@ void Player::describe(Type<Player>& type) {
     KELVANE_OPERATION(StateMove2DStart);
     KELVANE_OPERATION(StateSquatStart);
     KELVANE_OPERATION(StateDriftStart);
+    KELVANE_OPERATION(StatePushingEnd);
     KELVANE_OPERATION(StateHurdleEnd);
     KELVANE_OPERATION(StateJumpStart);
     KELVANE_OPERATION(StateBallStart);

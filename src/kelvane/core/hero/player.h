@@ -140,6 +140,7 @@ public:
     void StateMove2DStart();
     void StateSquatStart();
     void StateDriftStart();
+    void StatePushingEnd();
     void StateHurdleEnd();
     void StateJumpStart();
     void StateBallStart();
