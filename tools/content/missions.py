@@ -126,13 +126,13 @@ def course_target(kind: Kind, hero: str, mission_count: int, course: str = "") -
 
 
 def course_score(hero: str, missions: Missions, level: int) -> int:
-    """As for the runner: a share of the points that good play gathers until its missions are done, a share that grows
-    from the second world on."""
+    """As for the runner: a share of the points that good play gathers until its other missions are done, and for the
+    whole of its distance, a share that grows from the second world on."""
     offers = tuning.COURSE_OFFERS[hero]
-    seconds = max(target / (offers[kind.name] * kind.good) for kind, target in missions.items())
+    others = {kind: target for kind, target in missions.items() if kind != DISTANCE} or missions
+    seconds = max(target / (offers[kind.name] * kind.good) for kind, target in others.items())
     points = sum(offers[kind.name] * kind.good * seconds * kind.points for kind in KINDS if kind.name in offers)
-    if any(kind.name == "distance" for kind in missions):
-        points += offers["distance"] * seconds * tuning.POINTS_PER_METRE
+    points += missions.get(DISTANCE, 0) * tuning.POINTS_PER_METRE
     share = on_curve(tuning.THREE_STAR_SHARE, max(level, tuning.LEVELS_PER_WORLD))
     score = max(round(points * share / tuning.SCORE_STEP), 1) * tuning.SCORE_STEP
     # Doing the missions and nothing else must not earn three stars.
