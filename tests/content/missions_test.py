@@ -45,7 +45,7 @@ class MissionTable(unittest.TestCase):
                 roller = 1 / 12 if world == 0 else 1 / 6  # Only in world 1's second half.
                 self.assertAlmostEqual(share["roller"] / tuning.LEVELS_PER_WORLD, roller, delta=0.03)
 
-    def test_a_3d_level_asks_for_its_course_s_distance_and_what_its_hero_can_do_before_the_shortest_course_ends(self) -> None:
+    def test_a_3d_level_asks_for_its_distance_and_what_its_hero_gets_before_the_shortest_course_ends(self) -> None:
         for level, (hero, targets) in enumerate(missions.levels(), 1):
             if hero == "runner":
                 continue
