@@ -4,11 +4,15 @@ from mathutils import Vector
 from palette import BANANA, BERRY, STEEL
 from toolkit.mesh import Mesh, blend
 from toolkit.rig import Model, Part, Rig, Transform
-from toolkit.shapes import ball, tube
+from toolkit.shapes import ball, loft, oval
 
 PIECE_LENGTH = 2.5  # From bone "Start" to bone "End"; the game lays the pieces this far apart.
 RADIUS = 0.13  # The rail's top lies on the track's line, where the hero's feet are.
-STEPS = 10  # Rings between the bones, so that a piece bends smoothly.
+SIDES = 8  # Round the rail: a course lays a thousand pieces, and the outline doubles each.
+# Rings along a piece, from bone "Start" to bone "End": enough for it to bend smoothly, and the red band halfway along
+# each piece, which shows the speed of a grind, between the third and the fourth.
+RINGS = (0, 0.25, 0.5, 0.7, 1)
+BAND = 2
 
 
 class PieceRig(Rig):
@@ -20,10 +24,10 @@ class PieceRig(Rig):
 
 
 def piece() -> Mesh:
-    path = [(0, -RADIUS, PIECE_LENGTH * i / STEPS, RADIUS) for i in range(STEPS + 1)]
-    # A red band halfway along each piece shows the speed of a grind.
-    middle = STEPS // 2 + 1
-    rail = tube(path, lambda band, _: BERRY if band in (middle, middle + 1) else STEEL, 10, 1)
+    # Open at both ends: the pieces meet ring to ring, and the caps close the rail.
+    rings = [[(RADIUS * x, RADIUS * (y - 1), PIECE_LENGTH * along) for x, y in oval((0, 0), (1, 1), SIDES)]
+             for along in RINGS]
+    rail = loft(rings, lambda band, _: BERRY if band == BAND else STEEL)
     return rail.bound(blend(("Start", (0, 0, 0)), ("End", (0, 0, PIECE_LENGTH))))
 
 

@@ -27,6 +27,11 @@ constexpr double kStepTolerance = 1e-6;
 /// the game would hold the memory of both scenes.
 constexpr int kLargeBlock = 128 * 1024;
 
+/// Bytes of freed memory that the heap keeps at its top rather than hand back to the system. The software renderer
+/// allocates and frees some MiB for the vertices of every frame; handed back each time, they were faulted in anew in
+/// the next, which took a quarter of the game's own thread in a 3D level.
+constexpr int kKeptFreeHeap = 8 * 1024 * 1024;
+
 }  // namespace
 
 Game& game() {
@@ -61,6 +66,7 @@ Game::Game(GameOptions options, Registry behaviours)
     if (runningGame) fail("a game is already running");
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
 #endif
     registerPlatformComponents(registry_);
     timeline() = {};

@@ -45,7 +45,7 @@ class MissionTable(unittest.TestCase):
                 roller = 1 / 12 if world == 0 else 1 / 6  # Only in world 1's second half.
                 self.assertAlmostEqual(share["roller"] / tuning.LEVELS_PER_WORLD, roller, delta=0.03)
 
-    def test_a_3d_level_asks_only_for_what_its_hero_can_do_before_the_shortest_course_ends(self) -> None:
+    def test_a_3d_level_asks_for_its_distance_and_what_its_hero_gets_before_the_shortest_course_ends(self) -> None:
         for level, (hero, targets) in enumerate(missions.levels(), 1):
             if hero == "runner":
                 continue
@@ -53,8 +53,39 @@ class MissionTable(unittest.TestCase):
             with self.subTest(level=level, hero=hero, missions={kind.name: n for kind, n in targets.items()}):
                 self.assertTrue(targets)
                 self.assertLessEqual({kind.name for kind in targets}, tuning.course_kinds(hero))
+                self.assertIn("distance", {kind.name for kind in targets})
                 for kind, target in targets.items():
-                    self.assertLessEqual(target, offers[kind.name] * kind.good * tuning.COURSE_SECONDS)
+                    if kind.name == "distance":
+                        self.assertEqual(target, tuning.COURSE_METRES[hero][missions.course_of(level, hero)])
+                    else:
+                        self.assertLessEqual(target, offers[kind.name] * kind.good * tuning.COURSE_SECONDS)
+
+    def test_a_3d_level_s_distance_ends_near_its_goal_and_on_a_boss_course_only_past_the_fight(self) -> None:
+        def x_of(path: str, **attributes: str) -> float:
+            for placed in ElementTree.parse(ASSETS / f"prefabs/{path}.xml").iter("object"):
+                if all(placed.get(name, "").endswith(value) for name, value in attributes.items()):
+                    return float(placed.get("position", "0").split()[0])
+            raise AssertionError(f"{path} has no {attributes}")
+
+        goal = x_of("kelvane/courses/sections/goal", name="Goal")
+        wall = x_of("kelvane/courses/sections/craft_arena", name="Stop Wall")
+        way = x_of("kelvane/courses/sections/craft_arena", name="{way}")
+        self.assertEqual((wall, way), (x_of("kelvane/courses/sections/water_arena", name="Stop Wall"),
+                                       x_of("kelvane/courses/sections/water_arena", name="{way}")))
+        for hero, courses in tuning.COURSE_METRES.items():
+            for course, metres in courses.items():
+                with self.subTest(hero=hero, course=course):
+                    units = metres * tuning.UNITS_PER_METRE
+                    if hero == "roller":
+                        end = x_of(f"roller/courses/{course}", name="Goal")
+                    elif course.endswith("_boss"):
+                        arena = x_of(f"kelvane/courses/{course}", prefab="_arena")
+                        self.assertGreater(units, arena + wall + 10)  # Past the wall, with the camera behind him.
+                        end = arena + way
+                    else:
+                        end = x_of(f"kelvane/courses/{course}", prefab="sections/goal") + goal
+                    self.assertLess(units, end - 30)
+                    self.assertGreater(units, end * 0.9 if not course.endswith("_boss") else end - 80)
 
     def test_the_fast_hero_asks_for_no_more_coins_or_kills_than_his_course_holds(self) -> None:
         asked = Counter()

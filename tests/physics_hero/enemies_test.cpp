@@ -2,6 +2,7 @@
 
 #include "hero_stage.h"
 #include "level/enemy_health.h"
+#include "physics_hero/actions/homing.h"
 #include "physics_hero/enemies/enemy_spawner_eternal.h"
 #include "physics_hero/hurt/hurt_control.h"
 
@@ -81,6 +82,31 @@ TEST(EnemyContacts, AChargeDashDamagesTheEnemyAndAnyOtherTouchHurtsTheHero) {
             EXPECT_EQ(HeroStage::hero().get<HurtControl>().isDead, c.hurt) << c.name;
         });
     }
+}
+
+TEST(EnemyContacts, AHomingStrikeBreaksARobotThatTheHeroAlreadyOverlaps) {
+    // The hero stands inside the robot's hitbox while still flickering from an earlier hit, so the touch begins
+    // when it can do nothing; a homing strike started there must still break the robot.
+    HeroStage stage(R"(<object name="Robot" position="0 0 0"><EnemyHealth MaxHealth="1" robot_walk="true"/>
+                         <object name="Hitbox" tag="Enemy" position="0 0.7 0">
+                           <BoxCollider size="1.3 1.4 1.3" isTrigger="true"/></object>
+                         <object name="Homing Target" position="0 0.8 0"/>
+                       </object>)");
+    HurtControl& hurt = HeroStage::hero().get<HurtControl>();
+    hurt.IsHurt = true;
+    hurt.counter = hurt.InvencibilityTime - 4;
+    ASSERT_TRUE(stage.framesUntil([&] { return !hurt.IsHurt; }, 10));
+    Object& robot = find("Robot");
+
+    HeroStage::actions().ChangeAction(kHoming);
+    Action02_Homing& homing = *HeroStage::actions().actionAs<Action02_Homing>(kHoming);
+    homing.InitialEvents();
+    homing.Target = find("Robot/Homing Target");
+    stage.frames(4);
+    EXPECT_FALSE(robot.active()) << "broken by the strike";
+    EXPECT_EQ(HeroStage::actions().Action, kRegular);
+    EXPECT_GT(HeroStage::velocity().y, 10) << "bounced off it";
+    EXPECT_FALSE(hurt.isDead);
 }
 
 }  // namespace

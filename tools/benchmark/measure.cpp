@@ -160,11 +160,19 @@ int bananasHeld() {
 }  // namespace
 
 void measureStart(std::ostream& output) {
+    // Each step of the start, when it ends and the processor time that the game's own thread has taken by then.
+    const auto reach = [&](std::string_view step) {
+        output << step << ' ' << std::chrono::nanoseconds(Clock::now().time_since_epoch()).count() << ' '
+               << threadMilliseconds() << std::endl;
+    };
+    reach("script");
     game().boot();
+    reach("booted");
     const FrameTimer timer;
     driver::waitUntil([] { return scenes().currentIndex() == level::kMainMenuScene; }, 10);
+    reach("menu-loaded");
     driver::runFrames(1);
-    output << "first-frame " << std::chrono::nanoseconds(Clock::now().time_since_epoch()).count() << std::endl;
+    reach("first-frame");
 }
 
 void measureLevel(std::string_view scene, int stage, float seconds, std::ostream& output) {
@@ -214,19 +222,14 @@ void measureLevel(std::string_view scene, int stage, float seconds, std::ostream
     writeCommon(output);
 }
 
-void measureScene(std::string_view scene, float seconds, SceneOptions options, std::ostream& output) {
-    if (scene != "current") run(fmt::format("boot \"{}\"", scene));
-    for (Object* object : allObjects()) {
-        if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(options.bloom);
-    }
-    if (options.run) {
-        run("stick 0 1");
-        run("hold StrikeButton");
-    }
-    FrameTimer timer;
+namespace {
+
+/// Draws for `seconds` from where the script has brought the game, waiting or with the bot playing, and writes what
+/// a frame costs.
+void measureFrames(float seconds, bool bot, FrameTimer& timer, std::ostream& output) {
     run("frames 2");  // Its images and shaders reach the device in its first frames, which a load counts.
     timer.frames.clear();
-    run(fmt::format("{} {}", options.bot ? "autoplay-for" : "wait", seconds));
+    run(fmt::format("{} {}", bot ? "autoplay-for" : "wait", seconds));
     std::vector<double> updates, wholes, busy, drawCalls, triangles;
     for (const Frame& frame : timer.frames) {
         updates.push_back(frame.update);
@@ -243,11 +246,42 @@ void measureScene(std::string_view scene, float seconds, SceneOptions options, s
     writeFigure(output, "frame-max", maximum(wholes));
     writeFigure(output, "main-thread-median", percentile(busy, 0.5));
     writeFigure(output, "main-thread-p99", percentile(busy, 0.99));
+    writeFigure(output, "draw-calls-median", percentile(drawCalls, 0.5));
     writeFigure(output, "draw-calls-max", maximum(drawCalls));
     writeFigure(output, "triangles-median", percentile(triangles, 0.5));
     writeFigure(output, "triangles-max", maximum(triangles));
     writeFigure(output, "renderers", stage().stats().renderers);
     writeCommon(output);
+}
+
+}  // namespace
+
+void measureScene(std::string_view scene, float seconds, SceneOptions options, std::ostream& output) {
+    if (scene != "current") run(fmt::format("boot \"{}\"", scene));
+    for (Object* object : allObjects()) {
+        if (const Ref<Bloom> glow = object->tryGet<Bloom>()) glow->setEnabled(options.bloom);
+    }
+    if (options.run) {
+        run("stick 0 1");
+        run("hold StrikeButton");
+    }
+    FrameTimer timer;
+    measureFrames(seconds, options.bot, timer, output);
+}
+
+void measurePlay(std::string_view scene, std::string_view level, float seconds, std::ostream& output) {
+    const std::string start = levelCommand(scene, level);
+    run("boot");
+    run("until-scene MainScene");
+    // The first load of a session reads the course's models from the disk and compiles their shaders; the one timed
+    // is warm, as a player's second level is.
+    run(start);
+    run("load MainScene");
+    driver::wait(kSecondsAfterLoad);
+    FrameTimer timer;
+    run(start);
+    writeFigure(output, "load", timer.frames.at(0).whole + timer.frames.at(1).whole);
+    measureFrames(seconds, true, timer, output);
 }
 
 void measureLoads(std::ostream& output) {
@@ -323,15 +357,15 @@ void measure(std::span<const std::string> words, std::ostream& output) {
         }
         return measureScene(words[1], parseAs<float>(words[2]), options, output);
     }
+    if (what == "play" && words.size() == 4) return measurePlay(words[1], words[2], parseAs<float>(words[3]), output);
     if (what == "loads" && words.size() == 1) return measureLoads(output);
     if (what == "memory" && words.size() == 2) return measureMemory(parseAs<int>(words[1]), output);
     if (what == "rest" && (words.size() == 2 || (words.size() == 3 && words[2] == "every-frame"))) {
         return measureRest(parseAs<int>(words[1]), words.size() == 3, output);
     }
     fail(
-        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME|current SECONDS [bloom] [run] [bot]\", \"loads\", "
-        "\"memory "
-        "LOADS\" or \"rest FRAMES [every-frame]\"");
+        "say \"start\", \"level SCENE LEVEL SECONDS\", \"scene NAME|current SECONDS [bloom] [run] [bot]\", "
+        "\"play SCENE LEVEL SECONDS\", \"loads\", \"memory LOADS\" or \"rest FRAMES [every-frame]\"");
 }
 
 }  // namespace benchmark

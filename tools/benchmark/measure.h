@@ -27,6 +27,10 @@ struct SceneOptions {
 /// "current" is the one already running, such as a level that the script has started.
 void measureScene(std::string_view scene, float seconds, SceneOptions options, std::ostream& output);
 
+/// Loads that level of the main road from the main menu, warm, and has the bot play it for `seconds`: how long the load
+/// takes, from the request to the new scene's first drawn frame, and then what a frame costs, as `measureScene` writes.
+void measurePlay(std::string_view scene, std::string_view level, float seconds, std::ostream& output);
+
 /// Opens every scene of the game in turn, from the request to its first drawn frame.
 void measureLoads(std::ostream& output);
 

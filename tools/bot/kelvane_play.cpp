@@ -2,18 +2,31 @@
 
 #include "bot/kelvane_boss.h"
 #include "bot/kelvane_sight.h"
+#include "bot/skill.h"
 #include "driver/control_commands.h"
 #include "driver/player.h"
+#include "kelvane/stage/pickups/ring.h"
 #include "level/manager/level_manager.h"
+#include "level/missions/mission_manager.h"
+#include "level/road3d/course_diamond.h"
 
 namespace bot {
 namespace {
 
 using namespace platform;
 using level::Manage;
+using level::MissionKind;
+using level::MissionManager;
 
 constexpr int kFramesPerLook = 3;
 constexpr float kStuckTime = 10;  ///< Seconds without progress along the run.
+// Seconds without progress after which a player gives the run up and starts the level again from the pause menu, as
+// when the hero is caught where no push gets him out; and how often in one level.
+constexpr float kGiveUpTime = 6;
+constexpr int kMostRestarts = 3;
+constexpr float kMenuTime = 1.5f;  ///< Seconds for the pause menu to come to rest.
+constexpr float kScreenTime = 20;  ///< Seconds for the level to start again.
+constexpr float kFallingFast = 5;  ///< Downwards, a speed at which he falls to his death rather than being caught.
 
 // Where it looks, in shares of the screen from its bottom left: a row a little below the middle shows the road some
 // way ahead of the hero, and a lower one, swept from side to side, its edges.
@@ -31,9 +44,10 @@ constexpr float kLift = 0.3f;                     ///< Above the road, where a l
 constexpr float kJumpPause = 0.5f;                ///< Seconds between jumps.
 constexpr int kShortHold = 8, kLongHold = 12;     ///< Frames that "Jump" is held, for a short jump and a long one.
 constexpr float kPastTheLip = 10;                 ///< Ahead of him, past the near lip of a pit that he jumps.
-constexpr float kWideGap = 30;                    ///< Ahead of him, past where a short jump comes down.
-constexpr float kAirPause = 0.4f;                 ///< Seconds between presses of "Jump" in the air.
-constexpr float kBoostFrom = 30;                  ///< On the gauge, which runs to 100.
+constexpr float kWideGap = 30;                    ///< Ahead of him, past where a short jump comes down at full speed.
+constexpr float kShortFlight = 0.4f;  ///< Seconds that a short jump carries him at his speed, and so how far.
+constexpr float kAirPause = 0.4f;     ///< Seconds between presses of "Jump" in the air.
+constexpr float kBoostFrom = 30;      ///< On the gauge, which runs to 100.
 constexpr float kRailSpacing = 2.5f;
 constexpr float kRailHeights[] = {1.3f, 2.5f};        ///< Over the road, where rails run.
 constexpr float kRailReach = 6;                       ///< How near the start of a rail is when he jumps for it.
@@ -53,11 +67,19 @@ constexpr float kFoeFar = 30;       ///< How far ahead he looks for robots.
 constexpr float kFoeNear = 8;       ///< Ahead of him, where a robot is at the latest when he jumps to strike it.
 constexpr float kFoeLead = 0.3f;    ///< Seconds ahead of him at his speed, where a robot is when he jumps.
 constexpr float kFoeHeight = 0.4f;  ///< Over the road, where the lowest robot shows.
+constexpr float kFoeWidth = 1.2f;   ///< Across from his line, where a robot still meets him.
 constexpr float kNoRobot = -1e6f;   ///< Where no robot stands: behind every course.
 constexpr float kStrikeReach = 8;   ///< Ahead of him in the air, where a robot is when he homes onto it.
+constexpr float kHomingReach = 20;  ///< From him, the targets that "Jump" in the air may home onto.
+constexpr float kOffTheLine = 3;    ///< Across from him, a target that would take him off the road.
 constexpr float kRopeNear = 14;     ///< How far ahead a rope's knot is when he jumps for it.
 
 constexpr float kOutOfWater = 0.3f;  ///< Seconds after running on water in which he leaps from no lip.
+
+// What scores: how far ahead he looks for a ring or a diamond to run through, how far it may lie above or below his
+// feet, and how far inside the road's edges; a stretch of road that is attended to, or not, as one.
+constexpr float kPickReach = 24, kPickHeight = 1.5f, kPickMargin = 1.5f;
+constexpr float kAttentionSpan = 48;
 
 // A thumb on the stick: it pushes across by so much for each unit off the line, and for each unit a second that he
 // drifts across it, which damps the swing; pushing right turns him towards -z, for he runs along +x.
@@ -133,9 +155,25 @@ Sweep sweepAt(float feet) {
     return sweep;
 }
 
+/// Whether the bot minds what scores at that place, by its skill: what the open missions count on `targets` of the
+/// track, all else on `treasure` of it. The same stretches are minded on every try at a level.
+bool minds(Vec3 place, std::initializer_list<MissionKind> kinds) {
+    const auto stretch = static_cast<uint32_t>(roundToInt(place.x / kAttentionSpan));
+    const float lapse = Random(static_cast<uint64_t>(MissionManager::currentLevel) << 32 | stretch).nextFloat(0, 1);
+    if (std::ranges::any_of(kinds, MissionManager::isOpen)) return lapse <= skill.targets;
+    return lapse <= skill.treasure;
+}
+
+constexpr std::initializer_list<MissionKind> kDiamondKinds = {MissionKind::Diamonds, MissionKind::RedDiamonds,
+                                                              MissionKind::BlueDiamonds, MissionKind::GreenDiamonds};
+
 class Runner {
 public:
-    explicit Runner(Object& hero) : hero_(hero), lastZ_(hero.position().z) {}
+    explicit Runner(Object& hero)
+        : hero_(hero),
+          diamonds_(findComponents<level::CourseDiamond>()),
+          rings_(findComponents<kelvane::Ring>()),
+          lastZ_(hero.position().z) {}
 
     /// One look at the screen, and what the thumbs do about it.
     void look() {
@@ -145,17 +183,23 @@ public:
         if (pose == "Wall Cling") return leapOff();
         const Vec3 feet = hero_->position();
         if (onFoot(pose) || pose.starts_with("Grind")) last_ = feet;
+        if (pose != "Death") {
+            lastSeen_ = feet;
+            lastPose_ = pose;
+        }
         const Sweep sweep = sweepAt(feet.y);
         const bool grinding = pose.starts_with("Grind");
         const bool boarding = contains(pose, "Snowboard");
         // On a rail he keeps to it, and moves to the next on its left while he sees one there, since that runs
         // furthest; on the road he keeps to its middle.
         if (grinding) {
-            if (!onRail_) line_ = feet.z;
+            // The rail that he rides is where it holds him, which is not always where he jumped onto it from.
+            if (!onRail_ || std::abs(feet.z - line_) < kRailSpacing / 2) line_ = feet.z;
             if (std::abs(feet.z - line_) < kRailSpacing / 4 && railBeside(feet, kRailSpacing))
                 line_ = feet.z + kRailSpacing;
         } else if (sweep.left && sweep.right && *sweep.left - *sweep.right > kRoadWidth) {
-            line_ = (*sweep.left + *sweep.right) / 2;
+            middle_ = (*sweep.left + *sweep.right) / 2;
+            line_ = scoreAhead(feet, *sweep.left, *sweep.right).value_or(middle_);
         }
 
         // Where the screen shows the road a few steps ahead of his feet: a pit's rounded lip, or nothing at all, is
@@ -163,11 +207,13 @@ public:
         // At speed he looks for rails further ahead, so that he leaves the road before he passes under one.
         const float speed = (feet.x - lastX_) / (kFramesPerLook * kFrameTime);
         const float railReach = std::clamp(speed * kRailLead, kRailReach, kReach);
-        bool gap = false, rail = false, water = false, rising = false;
+        bool gap = false, rail = false, water = false, rising = false, waterAhead = false;
         std::optional<Hit3D> ahead;
         for (float step = kFirstStep; step <= kReach; step += kStepLength) {
             ahead = seenThrough(feet + Vec3(step, 0, 0));
-            if (step == kFirstStep) water = ahead && ahead->object().tag() == "WaterSurface";
+            const bool wet = ahead && ahead->object().tag() == "WaterSurface";
+            if (step == kFirstStep) water = wet;
+            waterAhead = waterAhead || (wet && step <= kJumpReach);
             if (step <= railReach && !grinding) rail = rail || railAhead(feet + Vec3(step, 0, 0));
             // Over a pit the screen shows what lies beyond it, such as a wall across it in a side view.
             const bool road = ahead && near(ahead->point, feet + Vec3(step, 0, 0));
@@ -176,8 +222,10 @@ public:
         }
         // The far side of a pit rises to meet him, as when he runs over the water in it: no lip to leap from.
         // On water a jump would slow him and sink him, and just out of it the lip that he climbs is the far one.
+        // Water in the pit ahead he runs across at a boost, for too slow a run sinks in it.
+        const bool charged = gaugeCharged();
         if (water) lastWater_ = gameTime();
-        if (rising || gameTime() < lastWater_ + kOutOfWater) gap = false;
+        if (rising || gameTime() < lastWater_ + kOutOfWater || (waterAhead && charged)) gap = false;
         const bool wall = ahead && ahead->normal.x < -0.7f && ahead->point.x - feet.x < kWallNear;
         if (wall && onFoot(pose)) return climb();
         onRail_ = grinding;
@@ -187,35 +235,36 @@ public:
         const bool rope = knot && knot->object().tag() == "Rope" && knot->point.x - feet.x < kRopeNear;
         // A robot ahead: he jumps while it is still far enough for "Jump" in the air to home onto it.
         const float foeX = gap || rail || rope ? kNoRobot : foeAhead(feet);
-        // With the gauge charged he boosts through a robot, which knocks it away; else he jumps to strike it. A boost
+        // He jumps to strike a robot: one that he boosts into can shove him aside, over the road's edge. A boost
         // ends as he leaves the ground, so the thumb lets go of the button in the air and presses it again once he is
-        // back on it, and he boosts only where he sees both edges of the road.
-        const bool charged = gaugeCharged();
-        const bool boosts = charged && onFoot(pose) && !gap && !boarding && sweep.left && sweep.right;
-        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead) && !boosts;
+        // back on it, and he boosts only where he sees both edges of the road and no robot on it.
+        const bool boosts = charged && onFoot(pose) && !gap && !boarding &&
+                            ((sweep.left && sweep.right) || waterAhead || water) && foeX <= feet.x;
+        const bool foe = foeX > feet.x && foeX - feet.x < std::max(kFoeNear, speed * kFoeLead);
         if ((gap || rail || rope || foe) && onFoot(pose) && gameTime() > lastJump_ + kJumpPause) {
             logDebug("the fast hero jumps at x = {:.1f} for {}", feet.x,
                      rope   ? "a rope"
                      : rail ? "a rail"
                      : foe  ? "a robot"
                             : "a gap");
-            overPit_ = gap && !rail && !rope && wideGap(feet);
-            strikeAt_ = foe ? foeX : kNoRobot;
+            overPit_ = gap && !rail && !rope && wideGap(feet, speed);
+            // A robot that the bot does not mind he only jumps over, without the press in the air that strikes it.
+            strikeAt_ = foe && minds(Vec3(foeX, feet.y, feet.z), {MissionKind::RobotWalk}) ? foeX : kNoRobot;
             jump(overPit_ ? kLongHold : kShortHold);
         } else if (strikeAt_ > feet.x && airborne(pose) && strikeAt_ - feet.x < kStrikeReach) {
             // Up in reach of the robot: "Jump" in the air homes onto it.
             strikeAt_ = kNoRobot;
             tap(2);
         } else if (overPit_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause && foeAhead(feet) > feet.x &&
-                   foeAhead(feet) - feet.x < kStrikeReach) {
+                   foeAhead(feet) - feet.x < kStrikeReach && !targetOffTheRoad(feet)) {
             // A target over the pit in reach: "Jump" homes onto it, and the strike bounces him on to the next.
             logDebug("the fast hero homes at x = {:.1f}", feet.x);
             lastAirTap_ = gameTime();
             tap(2);
         } else if (overPit_ && feet.y < lastY_ && airborne(pose) && gameTime() > lastAirTap_ + kAirPause &&
-                   !roadBelowAhead(feet)) {
+                   !roadBelowAhead(feet) && !targetOffTheRoad(feet)) {
             // Coming down short of the far side: "Jump" in the air homes onto a target in sight, or boosts him on.
-            logDebug("the fast hero jumps in the air at x = {:.1f}", feet.x);
+            logDebug("the fast hero jumps in the air at x = {:.1f}, y = {:.1f}, z = {:.1f}", feet.x, feet.y, feet.z);
             lastAirTap_ = gameTime();
             tap(2);
         }
@@ -241,11 +290,13 @@ public:
     }
 
     /// Whether the far side of the pit ahead, the first road seen level with him past its near lip, lies beyond
-    /// where a short jump comes down.
-    static bool wideGap(Vec3 feet) {
+    /// where a short jump comes down: the slower he runs, the shorter that jump, as after a landing that cost him
+    /// his speed.
+    static bool wideGap(Vec3 feet, float speed) {
+        const float shortJump = std::min(kWideGap, speed * kShortFlight);
         for (float step = kPastTheLip; step <= kWideGap; step += kStepLength) {
             const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, 0, 0));
-            if (seen && std::abs(seen->point.y - feet.y) < kStep / 2) return seen->point.x > feet.x + kWideGap;
+            if (seen && std::abs(seen->point.y - feet.y) < kStep / 2) return seen->point.x > feet.x + shortJump;
         }
         return true;
     }
@@ -257,17 +308,60 @@ public:
                seen->point.x < feet.x + 2 * kLandingAhead;
     }
 
+    /// Across the road, the nearest ring or diamond ahead that the screen shows and the bot minds, within the edges
+    /// seen; none, and he keeps to the middle, where what he overlooks may still lie.
+    std::optional<float> scoreAhead(Vec3 feet, float left, float right) const {
+        std::optional<Vec3> nearest;
+        const auto consider = [&](Vec3 place, std::initializer_list<MissionKind> kinds) {
+            const bool ahead = place.x > feet.x + kFirstStep && place.x < feet.x + kPickReach;
+            const bool onTheRoad = std::abs(place.y - feet.y) < kPickHeight && place.z < left - kPickMargin &&
+                                   place.z > right + kPickMargin;
+            if (ahead && onTheRoad && (!nearest || place.x < nearest->x) && minds(place, kinds)) nearest = place;
+        };
+        for (const Ref<level::CourseDiamond>& diamond : diamonds_) {
+            if (diamond && diamond->object().active() && onScreen(diamond->object().position()))
+                consider(diamond->object().position(), kDiamondKinds);
+        }
+        for (const Ref<kelvane::Ring>& ring : rings_) {
+            // A ring that is taken has no collider, and the screen shows none there.
+            if (!ring || !ring->object().active()) continue;
+            const Vec3 place = ring->object().position();
+            const std::optional<Hit3D> seen = seenThrough(place, 0, Triggers::Hit);
+            if (seen && &seen->object() == &ring->object()) consider(place, {MissionKind::Coins});
+        }
+        if (!nearest) return std::nullopt;
+        return nearest->z;
+    }
+
+    static bool onScreen(Vec3 place) {
+        const Vec3 seen = Camera::main().worldToScreen(place);
+        const Vec2 size(screenSize());
+        return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= size.x && seen.y <= size.y;
+    }
+
+    /// Whether a target in homing reach lies away off his line, as one that a strike knocked aside and up past the
+    /// screen's top, which a player keeps in mind: "Jump" in the air could home onto it, and carry him off the road.
+    static bool targetOffTheRoad(Vec3 feet) {
+        return std::ranges::any_of(findAllTagged("Target"), [&](const Object* target) {
+            const Vec3 place = target->position();
+            return glm::distance(place, feet) < kHomingReach && std::abs(place.z - feet.z) > kOffTheLine;
+        });
+    }
+
     /// Whether the boost gauge on the screen holds enough for a boost.
     static bool gaugeCharged() {
         const Ref<Object> gauge = tryFind("Touch Controls/Controls/Boost");
         return gauge && gauge->get<FillBar>().value() > kBoostFrom;
     }
 
-    /// Where the screen shows a robot on the road ahead, or `kNoRobot`.
+    /// Where the screen shows a robot on the road ahead, or `kNoRobot`: on his line, or so near it that his body
+    /// would meet the robot's.
     static float foeAhead(Vec3 feet) {
         for (float step = kFirstStep; step <= kFoeFar; step += kStepLength) {
-            const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, kFoeHeight, 0), 0);
-            if (seen && seen->object().tag() == "Enemy" && seen->point.x - feet.x < kFoeFar) return seen->point.x;
+            for (const float across : {0.f, -kFoeWidth, kFoeWidth}) {
+                const std::optional<Hit3D> seen = seenThrough(feet + Vec3(step, kFoeHeight, across), 0);
+                if (seen && seen->object().tag() == "Enemy" && seen->point.x - feet.x < kFoeFar) return seen->point.x;
+            }
         }
         return kNoRobot;
     }
@@ -291,17 +385,25 @@ public:
     }
 
     float x() const { return hero_ ? hero_->position().x : 0; }
+
+    /// Whether he is alive and caught somewhere rather than falling or dying, as a player sees.
+    bool caught() const {
+        return hero_ && hero_->get<Animator>().currentState() != "Death" &&
+               hero_->get<Body3D>().velocity.y > -kFallingFast;
+    }
     bool alive() const { return static_cast<bool>(hero_); }
 
     void letGo() {
         boost(false);
-        driver::releaseStick();
+        if (std::exchange(touched_, false)) driver::releaseStick();
     }
 
     /// The thumbs come off a hero who is gone, so that the next one's stick and buttons feel a fresh touch.
     void lost() {
-        logDebug("the fast hero is lost, last on his feet at x = {:.1f}, y = {:.1f}, z = {:.1f}", last_.x, last_.y,
-                 last_.z);
+        logDebug(
+            "the fast hero is lost, last on his feet at x = {:.1f}, y = {:.1f}, z = {:.1f}, last seen at x = "
+            "{:.1f}, y = {:.1f}, z = {:.1f} in {}",
+            last_.x, last_.y, last_.z, lastSeen_.x, lastSeen_.y, lastSeen_.z, lastPose_);
         if (touched_) driver::releaseStick();
     }
 
@@ -358,7 +460,7 @@ private:
     }
 
     void keepToTheLine() {
-        if (hero_) driver::pushStick(alongTheView(kLineGain * (hero_->position().z - line_)), 1);
+        if (hero_) driver::pushStick(alongTheView(kLineGain * (hero_->position().z - middle_)), 1);
     }
 
     /// Off a face that he clings to outside a climb, such as a pit's side: a leap, which may carry him out.
@@ -381,20 +483,39 @@ private:
     }
 
     Ref<Object> hero_;
-    Vec3 last_{};  ///< Where he last stood or grinded.
+    std::vector<Ref<level::CourseDiamond>> diamonds_;
+    std::vector<Ref<kelvane::Ring>> rings_;
+    Vec3 last_{};      ///< Where he last stood or grinded.
+    Vec3 lastSeen_{};  ///< Where he was at the last look, and in what pose.
+    std::string lastPose_;
     bool onRail_ = false;
     bool overPit_ = false;       ///< In the air after a jump over a wide pit.
     float strikeAt_ = kNoRobot;  ///< In the air after a jump at a robot, where it stands.
     float lastY_ = 0;
     float lastX_ = 0;
-    float line_ = 0;  ///< The z that he keeps to: the road's middle, or the rail that he rides.
-    float lastZ_;     ///< Where he was at the last look.
+    float line_ = 0;    ///< The z that he keeps to: on the road, or the rail that he rides.
+    float middle_ = 0;  ///< The road's, as last seen.
+    float lastZ_;       ///< Where he was at the last look.
     float lastJump_ = -kJumpPause;
     float lastAirTap_ = -kAirPause;
     float lastWater_ = -kOutOfWater;  ///< When he last ran on water.
     bool boosting_ = false;
     bool touched_ = false;
 };
+
+/// The thumbs come off the stick and the buttons, and tap the pause button, then the pause menu's restart.
+void startAgain(Runner& runner) {
+    runner.letGo();
+    driver::runFrames(kFramesPerLook);
+    if (!driver::findTapPoint("Pause Button")) fail("the pause button is not to be tapped");
+    driver::tap("Pause Button");
+    if (!driver::waitUntil([] { return driver::findTapPoint("Restart Button_Pause").has_value(); }, kMenuTime))
+        fail("the pause menu shows no restart");
+    driver::wait(kMenuTime);
+    driver::tap("Restart Button_Pause");
+    // The door closes on the level, and the hero is gone when it opens again.
+    if (!driver::waitUntil([&] { return !runner.alive(); }, kScreenTime)) fail("the level does not start again");
+}
 
 }  // namespace
 
@@ -404,6 +525,7 @@ Report playKelvane(float seconds) {
     std::optional<Vec2> lastExit;
     float furthest = 0;
     float sinceProgress = 0;
+    int restarts = 0;
     const long lastFrame = frameCount() + roundToInt(seconds * kFramesPerSecond);
     while (frameCount() < lastFrame && !game().quitRequested()) {
         const Ref<Manage> manager = Manage::Instance();
@@ -433,11 +555,20 @@ Report playKelvane(float seconds) {
             driver::runFrames(kFramesPerLook);
             continue;
         }
+        // A look can take many frames, as a boss fight does: the time played is what the frames add up to.
+        const long looked = frameCount();
         runner->look();
         driver::runFrames(kFramesPerLook);
-        report.playSeconds += kFramesPerLook * kFrameTime;
+        report.playSeconds += static_cast<float>(frameCount() - looked) * kFrameTime;
         sinceProgress = runner->x() > furthest ? 0 : sinceProgress + kFramesPerLook * kFrameTime;
         furthest = std::max(furthest, runner->x());
+        if (sinceProgress > kGiveUpTime && restarts < kMostRestarts && runner->caught()) {
+            logDebug("the fast hero is caught at x = {:.1f}: the level starts again", runner->x());
+            ++restarts;
+            startAgain(*runner);
+            sinceProgress = 0;
+            continue;
+        }
         if (sinceProgress > kStuckTime) fail("the fast hero is stuck at x = {:.1f}", runner->x());
     }
     return report;

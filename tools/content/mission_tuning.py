@@ -118,6 +118,20 @@ COURSE_OFFERS = {
 }
 
 
+# How far a 3D level's distance mission asks its hero to go on each course, in metres: nearly to the goal, and on a boss
+# course into the yard beyond the wall that holds the hero while he fights, which he crosses only once the boss is
+# beaten. Every 3D level asks for it, so that it lasts about as long as its course and the boss fight; the camera trails
+# the hero by a few units, and the goal wins the level whatever is left open.
+COURSE_METRES = {
+    "kelvane": {
+        "banana": 540, "savanna": 590, "jungle": 550, "temple": 550, "volcano": 540, "ice": 500,
+        "banana_boss": 370, "savanna_boss": 370, "jungle_boss": 380, "temple_boss": 380, "volcano_boss": 370,
+        "ice_boss": 390,
+    },
+    "roller": {"banana": 390, "savanna": 370, "jungle": 370, "temple": 350, "volcano": 360, "ice": 370},
+}
+
+
 def course_holds(hero: str, course: str) -> dict[str, int]:
     """What a 3D hero's course holds of the kinds that it counts; empty where it is not counted."""
     return KELVANE_COURSE_HOLDS.get(course, {}) if hero == "kelvane" and KELVANE_RINGS_AND_ENEMIES else {}

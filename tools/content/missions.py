@@ -115,6 +115,8 @@ def offered(kind: Kind, level: int, pieces: float, target: int = 0) -> float:
 def course_target(kind: Kind, hero: str, mission_count: int, course: str = "") -> int:
     """What good play gets of a kind in the share of the shortest course that its missions may take, and never more
     than it gets of what the course holds."""
+    if kind.name == "distance":
+        return tuning.COURSE_METRES[hero][course]
     seconds = tuning.COURSE_SECONDS * tuning.COURSE_SHARE * tuning.EFFORT_BY_COUNT[mission_count]
     offered_then = tuning.COURSE_OFFERS[hero][kind.name] * seconds * kind.good
     holds = tuning.course_holds(hero, course).get(kind.name)
@@ -124,13 +126,13 @@ def course_target(kind: Kind, hero: str, mission_count: int, course: str = "") -
 
 
 def course_score(hero: str, missions: Missions, level: int) -> int:
-    """As for the runner: a share of the points that good play gathers until its missions are done, a share that grows
-    from the second world on."""
+    """As for the runner: a share of the points that good play gathers until its other missions are done, and for the
+    whole of its distance, a share that grows from the second world on."""
     offers = tuning.COURSE_OFFERS[hero]
-    seconds = max(target / (offers[kind.name] * kind.good) for kind, target in missions.items())
+    others = {kind: target for kind, target in missions.items() if kind != DISTANCE} or missions
+    seconds = max(target / (offers[kind.name] * kind.good) for kind, target in others.items())
     points = sum(offers[kind.name] * kind.good * seconds * kind.points for kind in KINDS if kind.name in offers)
-    if any(kind.name == "distance" for kind in missions):
-        points += offers["distance"] * seconds * tuning.POINTS_PER_METRE
+    points += missions.get(DISTANCE, 0) * tuning.POINTS_PER_METRE
     share = on_curve(tuning.THREE_STAR_SHARE, max(level, tuning.LEVELS_PER_WORLD))
     score = max(round(points * share / tuning.SCORE_STEP), 1) * tuning.SCORE_STEP
     # Doing the missions and nothing else must not earn three stars.
@@ -179,6 +181,17 @@ def record(level: int, missions: Missions, score: int, wordings: list[dict[str, 
     return f'<mission level="{level}" hero="{hero}"{course}>{elements}</mission>'
 
 
+DISTANCE = next(kind for kind in KINDS if kind.name == "distance")
+
+
+def with_distance(kinds: list[Kind]) -> list[Kind]:
+    """A 3D level's kinds with a distance among them, in place of the last where there is no room."""
+    if DISTANCE in kinds:
+        return kinds
+    room = max(tuning.EFFORT_BY_COUNT) - 1
+    return sorted([*kinds[:room], DISTANCE], key=KINDS.index)
+
+
 def levels(heroes: frozenset[str] = ALL_HEROES) -> Iterator[tuple[str, Missions]]:
     """The hero and the missions of each level in turn."""
     for level, kinds in enumerate(deal_kinds(heroes), 1):
@@ -187,6 +200,7 @@ def levels(heroes: frozenset[str] = ALL_HEROES) -> Iterator[tuple[str, Missions]
             yield hero, {kind: target_of(kind, level, len(kinds)) for kind in kinds}
         else:
             course = course_of(level, hero)
+            kinds = with_distance(kinds)
             yield hero, {kind: course_target(kind, hero, len(kinds), course) for kind in kinds}
 
 

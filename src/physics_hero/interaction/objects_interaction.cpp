@@ -102,6 +102,9 @@ void Objects_Interaction::onFixedUpdate() {
 void Objects_Interaction::onTriggerStay3D(Collider3D& other) {
     Object& touched = other.object();
     if (touched.tag() == "Hazard") DamagePlayer();
+    // A homing strike flies into the robot's hitbox; one that the hero was already inside when the strike began
+    // raises no new touch, so it is struck here, else he would hang on its target until the strike ran out.
+    if (touched.tag() == "Enemy" && Actions->Action == kHoming && curled()) enemy(touched);
     Platform = touched.tag() == MovingPlatformControl::kTag ? touched.tryGet<MovingPlatformControl>()
                                                             : Ref<MovingPlatformControl>{};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -10,8 +11,9 @@
 
 /// The few things that are asked of OpenGL ES. All of them need a current context.
 ///
-/// A frame is drawn straight into the window's buffer, whose depth is read only where depth is asked for. Meshes
-/// leave their pixels' alpha below one, which tells the edge smoothing at the frame's end where they are.
+/// A frame is drawn straight into the window's buffer, or into a frame kept from one to the next and then copied there;
+/// depth is read only where depth is asked for. Meshes leave their pixels' alpha below one, which tells the edge
+/// smoothing at the frame's end where they are.
 namespace platform {
 class Material;
 }
@@ -33,16 +35,30 @@ inline std::uint32_t packColor(Vec3 rgb, float alpha) {
 enum class Program { Solid, Plain, Tinted, Toon, SmoothEdges, ToonPlain };
 enum class Depth { Ignore, Test, Write };
 
-/// How the calls from `beginFrame` to `endFrame` are taken. `Record` draws them and sums them up in a fingerprint;
-/// `Rehearse` only sums them up, and leaves the device and the glow of the next frame as they were. Two frames of the
-/// same fingerprint look the same, so a frame that is rehearsed and found unchanged need not be drawn.
-enum class Pass { Draw, Record, Rehearse };
+/// How the calls from `beginFrame` to `endFrame` are taken. `Rehearse` only sums them up in a fingerprint, and leaves
+/// the device and the glow of the next frame as they were. Two frames of the same fingerprint look the same, so a frame
+/// that is rehearsed and found unchanged need not be drawn. `Keep` sums them up too, and holds them back until the
+/// frame's end: then it draws, in the frame kept from the last `Keep`, only the pixels that may look different from
+/// it, and copies the whole into the window's buffer. The picture is the same as that of drawing the frame whole.
+enum class Pass { Draw, Rehearse, Keep };
 
 /// Starts a frame in the window's buffer, of this many pixels. Its contents are undefined.
 void beginFrame(glm::ivec2 size, Pass pass = Pass::Draw);
 
 /// Of the calls since `beginFrame`, with the state of every texture's contents; 0 after `Pass::Draw`.
 std::uint64_t fingerprint();
+
+/// Of the pixels of the last `Pass::Keep`, the share that it drew: 0 if none had changed, 1 if so many had, or so
+/// little was certain, that it drew them all. None when there was no kept frame of its size and textures to draw
+/// over, and it drew them all.
+std::optional<float> redrawnShare();
+
+/// Whether the window's buffer keeps its pixels when it is presented, as an offscreen one does, so that a `Pass::Keep`
+/// need copy there only what changed. Otherwise it copies the whole frame. By default it does not.
+void setWindowKeepsPixels(bool keeps);
+
+/// The window's buffer has lost its pixels, as when it is uncovered: the next `Pass::Keep` copies the whole frame.
+void forgetWindowPixels();
 
 void clearColor(Vec3 color);
 void clearDepth();
@@ -58,6 +74,8 @@ struct Fog {
     Vec3 color{0};
     float start = std::numeric_limits<float>::max();
     float end = std::numeric_limits<float>::max();
+
+    bool operator==(const Fog&) const = default;
 };
 void setFog(const Fog& fog);
 

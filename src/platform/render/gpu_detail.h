@@ -10,8 +10,12 @@
 /// What the passes over the whole frame share with the rest of the device's code.
 namespace platform::gpu::detail {
 
-/// Whether the calls of this frame go to the device, rather than only into its fingerprint.
+/// Whether the calls of this frame go to the device, rather than only into its fingerprint. Asked by what works on
+/// the frame as it stands, so a frame whose calls are held back to be compared with the last has them drawn now.
 bool drawing();
+
+/// The framebuffer that the frame is drawn in.
+unsigned frameTarget();
 
 /// Adds bytes to the frame's fingerprint, when it has one.
 void note(std::span<const std::byte> bytes);

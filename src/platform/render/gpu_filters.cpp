@@ -172,7 +172,7 @@ void detail::gatherGlow() {
     }
     // The frame shrunk straight from the window's buffer, with no copy at full size.
     setDepth(Depth::Ignore);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, detail::frameTarget());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shrunk.framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, small.x, small.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
@@ -183,7 +183,7 @@ void detail::gatherGlow() {
     glUniform1f(bright.locate("threshold"), threshold);
     glBindTexture(GL_TEXTURE_2D, shrunk.texture);
     detail::drawFullScreen();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, detail::frameTarget());
     glViewport(0, 0, size.x, size.y);
     glowFresh = true;
 }

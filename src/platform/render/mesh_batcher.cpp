@@ -186,16 +186,10 @@ Footprint MeshBatcher::add(const MeshRenderer& renderer, Color color, const View
     }
 
     Texture* const ownTexture = look.image ? look.image.texture() : nullptr;
+    shown_.place(std::span(vertices_).subspan(surface), view, screenSize());
     const auto addTriangles = [&](Texture* texture, Vec3 emission, std::span<const std::uint32_t> from,
                                   std::uint32_t first, bool reversed) {
-        std::vector<std::uint32_t>& indices = indicesFor(texture ? texture : &white(), emission);
-        const auto moved = [&](std::uint32_t index) { return first + index; };
-        indices.resize(indices.size() + from.size());
-        if (reversed) {
-            std::ranges::transform(from, indices.rbegin(), moved);
-        } else {
-            std::ranges::transform(from, indices.end() - std::ssize(from), moved);
-        }
+        shown_.keep(from, first - surface, first, reversed, indicesFor(texture ? texture : &white(), emission));
     };
     const float margin = width * (1 + kOutlineSetBack);
     // The clusters' boxes are in the mesh's space, where the margin may be smaller or larger.

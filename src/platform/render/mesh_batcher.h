@@ -4,10 +4,12 @@
 
 #include "platform/render/gpu.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/shown_triangles.h"
 
 namespace platform {
 
-/// Poses, lights and outlines the meshes of one view, and draws them with one call for each texture and glow.
+/// Poses, lights and outlines the meshes of one view, and draws those of their triangles that may colour a pixel with
+/// one call for each texture and glow.
 ///
 /// Posing is done here rather than in a shader: the outline needs every vertex a second time, and the software
 /// rasteriser runs vertex shaders on this same thread, only slower. A static mesh is posed once and then only copied.
@@ -50,6 +52,7 @@ private:
     void addSeeThrough(const MeshRenderer& renderer, const Look& look, const View& view);
 
     std::vector<gpu::Vertex> vertices_;
+    ShownTriangles shown_;  ///< Of the mesh being added.
     std::vector<Batch> batches_;
     std::vector<gpu::Vertex> clearVertices_;  ///< Of see-through meshes, colours multiplied by their alpha.
     std::vector<std::uint32_t> clearIndices_;

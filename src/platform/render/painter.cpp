@@ -14,6 +14,12 @@ namespace {
 constexpr float kFaintestAlpha = 0.5f / 255;
 constexpr float kFaintestMesh = 0.5f;
 
+/// The depths that a view's tested items are spread over reach this share of their span beyond them at each end, and
+/// last while they hold the items' and are at most `kSpreadSlack` times as wide.
+constexpr float kSpreadMargin = 1.0f / 16;
+constexpr float kSpreadSlack = 1.25f;
+constexpr std::size_t kMostCameras = 16;
+
 /// Stretches depths from `nearest` to `farthest` (-1 to 1 in view) over the whole range, leaving the rest as it was.
 Mat4 depthSpreadOver(const Mat4& viewProjection, float nearest, float farthest) {
     constexpr float kMargin = 1e-3f;  // Against rounding at the ends.
@@ -93,13 +99,28 @@ void Painter::paintView(const Stage& stage, const Camera& camera) {
     Footprint tested;
     for (const Footprint& footprint : meshes_) tested.include(footprint);
     for (const Item& item : std::span(firstTested, firstInFront)) tested.include(item.footprint);
-    gpu::setViewProjection(depthSpreadOver(view.viewProjection, tested.nearest, tested.farthest));
+    const Span spread = steadySpread(camera, {tested.nearest, tested.farthest});
+    gpu::setViewProjection(depthSpreadOver(view.viewProjection, spread.nearest, spread.farthest));
     gpu::clearDepth();
     gpu::setFog(fogOf(view));
     meshBatcher_.flush();
     drawItems({firstTested, firstInFront}, gpu::Depth::Test);
     gpu::setViewProjection(view.viewProjection);
     drawItems({firstInFront, items_.end()}, gpu::Depth::Ignore);
+}
+
+// A mesh that stirs, as one that blinks, would otherwise move the depth of every tested item with it, and a frame that
+// changes in a small part would have to be drawn whole.
+Painter::Span Painter::steadySpread(const Camera& camera, Span depths) {
+    const float span = depths.farthest - depths.nearest;
+    // Those of cameras gone are let go now and then.
+    if (spreads_.size() > kMostCameras) spreads_.clear();
+    const auto [known, fresh] = spreads_.try_emplace(&camera);
+    Span& kept = known->second;
+    const bool holds = !fresh && kept.nearest <= depths.nearest && depths.farthest <= kept.farthest &&
+                       kept.farthest - kept.nearest <= span * kSpreadSlack;
+    if (!holds) kept = {depths.nearest - span * kSpreadMargin, depths.farthest + span * kSpreadMargin};
+    return kept;
 }
 
 void Painter::collect(const Stage& stage, const Camera& camera, const View& view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/batcher.h"
@@ -33,7 +34,14 @@ private:
         float distance;
     };
 
+    /// Depths in clip space, from -1 to 1 within the view.
+    struct Span {
+        float nearest = 0;
+        float farthest = 0;
+    };
+
     void paintView(const Stage& stage, const Camera& camera);
+    Span steadySpread(const Camera& camera, Span depths);
     void collect(const Stage& stage, const Camera& camera, const View& view);
     void drawItems(std::span<const Item> items, gpu::Depth depth);
     void addMeshArea(Box2 area);
@@ -41,8 +49,9 @@ private:
     Batcher batcher_;
     MeshBatcher meshBatcher_;
     std::vector<Item> items_;
-    std::vector<Footprint> meshes_;  ///< In the current view.
-    std::vector<Box2> meshAreas_;    ///< Of all views; none overlaps another.
+    std::vector<Footprint> meshes_;                    ///< In the current view.
+    std::vector<Box2> meshAreas_;                      ///< Of all views; none overlaps another.
+    std::unordered_map<const Camera*, Span> spreads_;  ///< Of the depths of each view's tested items, last frame.
     FrameStats stats_;
 };
 

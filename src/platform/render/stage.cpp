@@ -74,16 +74,19 @@ void Stage::reportVisibility() {
 }
 
 void Stage::sceneUnloaded() {
+    // A scene that drew no picture, as the first, leaves the device nothing to let go of.
+    const bool held = Texture::residentTexels() > 0;
     Texture::releaseAll();
-    gpu::letGoOfPastFrames();
+    if (held) gpu::letGoOfPastFrames();
     freshScene_ = true;
+    uploadsDue_ = false;
 }
 
 void Stage::draw() {
     const auto start = std::chrono::steady_clock::now();
     const auto painted = [&](gpu::Pass pass) {
         paint(pass);
-        return gpu::fingerprint();
+        return StillFrames::Painted{gpu::fingerprint(), gpu::redrawnShare()};
     };
     const bool changed = keepsStillFrames ? stillFrames_.paint(painted) : (paint(), true);
     if (changed) {
@@ -95,12 +98,14 @@ void Stage::draw() {
 
 void Stage::paint(gpu::Pass pass) {
     openWindow();
-    if (std::exchange(freshScene_, false)) uploadTextures();
+    if (std::exchange(uploadsDue_, false)) uploadTextures();
+    if (std::exchange(freshScene_, false)) uploadsDue_ = true;
     painter_.paint(*this, pass);
 }
 
-// What is out of view when a scene begins would otherwise cause a hitch as it scrolls in. What is shown seldom, such
-// as a popup's picture, waits until it is drawn.
+// What is out of view when a scene begins would otherwise cause a hitch as it scrolls in. They wait until the scene's
+// first frame is shown, which needs only what it draws, and what is shown seldom, such as a popup's picture, waits
+// until it is drawn.
 void Stage::uploadTextures() {
     std::set<Texture*> textures;
     for (const Renderer* renderer : renderers_) {

@@ -33,7 +33,10 @@ public:
     bool keepsStillFrames = false;
 
     /// The picture on screen is lost, as when the window is uncovered: the next frame is drawn whatever it shows.
-    void forgetPicture() { stillFrames_.forget(); }
+    void forgetPicture() {
+        stillFrames_.forget();
+        gpu::forgetWindowPixels();
+    }
 
     /// Frames presented since the game began.
     std::int64_t presentedFrames() const { return presentedFrames_; }
@@ -62,6 +65,7 @@ private:
     StillFrames stillFrames_;
     std::int64_t presentedFrames_ = 0;
     bool freshScene_ = true;
+    bool uploadsDue_ = false;  ///< The textures of the scene's renderers are uploaded before the next frame.
     double drawSeconds_ = 0;
 };
 

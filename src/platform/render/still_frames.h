@@ -9,13 +9,20 @@
 namespace platform {
 
 /// Tells when a frame would show the same picture as the one on screen, so that a game at rest neither draws nor
-/// presents it. While the picture keeps changing, a frame is summed up in a fingerprint now and then, which costs a
-/// little of its drawing; once a few in a row look the same, each frame is only rehearsed, for a fraction of the cost
-/// of drawing it, and the first that differs is drawn at once.
+/// presents it, and when a picture changes in small parts only, so that only those are drawn. While the picture keeps
+/// changing all over, a frame is summed up in a fingerprint now and then, which costs a little of its drawing; once a
+/// few in a row look the same, each frame is only rehearsed, for a fraction of the cost of drawing it, and the first
+/// that differs is drawn at once.
 class StillFrames {
 public:
-    /// Paints the frame in a pass and gives the fingerprint of what it painted.
-    using Paint = std::function<std::uint64_t(gpu::Pass)>;
+    /// What a pass painted.
+    struct Painted {
+        std::uint64_t fingerprint = 0;
+        std::optional<float> redrawn;  ///< Of a kept frame, as `gpu::redrawnShare` tells.
+    };
+
+    /// Paints the frame in a pass.
+    using Paint = std::function<Painted(gpu::Pass)>;
 
     /// Frames drawn with the same fingerprint before the rest are only rehearsed. A glow is made from one frame and
     /// added to the next, so a picture settles a frame or two after what it shows.
@@ -31,10 +38,10 @@ public:
     void forget();
 
 private:
-    bool record(const Paint& paint);
+    bool keep(const Paint& paint);
 
-    std::optional<std::uint64_t> shown_;  ///< Of the frame on screen, if it was recorded.
-    int repeats_ = 0;                     ///< Recorded frames in a row that looked as the one before.
+    std::optional<std::uint64_t> shown_;  ///< Of the frame on screen, if it was kept.
+    int repeats_ = 0;                     ///< Kept frames in a row that looked as the one before.
     int unrecorded_ = 0;                  ///< Frames still to be drawn without a fingerprint.
     int gap_ = 1;                         ///< How many go unrecorded after the next change; doubles up to the longest.
 };

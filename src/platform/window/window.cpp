@@ -176,6 +176,8 @@ void openWindow() {
     if (window && (!options.headless || drawableSize() == options.screenSize)) return;
     if (!window) startVideo(options.headless);
     createWindow(options);
+    // What is presented in a real window may be swapped for another buffer.
+    gpu::setWindowKeepsPixels(options.headless);
     if (options.headless) return;
     const glm::ivec2 smallest = glm::min(kSmallestWindow, options.screenSize);
     SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);

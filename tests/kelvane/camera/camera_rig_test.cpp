@@ -146,6 +146,36 @@ TEST(CameraRig, AWallBetweenTheHeroAndTheCameraBringsItInFront) {
     EXPECT_GT(stage.distance(), 2.3f);
 }
 
+TEST(CameraRig, NeverSitsInsideOrUnderTheHero) {
+    // Falling beside a cliff at his back, the camera comes in front of it, right behind him.
+    RigStage stage;
+    stage.place({0, 30, 0});
+    stage.enter("StateFall");
+    stage.game.frames(20);
+    const Vec3 target = stage.target().object().position();
+    Object& cliff = createObject("Cliff");
+    cliff.setPosition({0, 0, target.z - 0.8f});
+    cliff.add<BoxCollider>().setSize(Vec3(10, 100, 0.2f));
+    stage.game.frames(2);
+    const Vec3 feet = stage.hero().object().position();
+    ASSERT_LT(std::abs(stage.camera().position().z - feet.z), 1) << "right behind him";
+    EXPECT_GT(stage.camera().position().y, feet.y + 1.29f) << "over his head, not in it";
+}
+
+TEST(CameraRig, GetsBehindTheHeroWhenAStageObjectTurnsHimRound) {
+    RigStage stage;
+    stage.game.wait(1);
+    stage.hero().object().setRotation(lookRotation(kRight));
+    Object& camera = stage.camera();
+    camera.setPosition({5, 3, 0});
+    camera.setRotation(lookRotation(-kRight));
+    camera.get<MainCamera>().GetBehind();
+    EXPECT_LT(camera.position().x, -4) << "behind him";
+    EXPECT_GT(glm::dot(camera.rotation() * kForward, kRight), 0.9f) << "looking his way";
+    stage.game.frames(30);
+    EXPECT_GT(glm::dot(camera.rotation() * kForward, kRight), 0.9f) << "and staying so";
+}
+
 TEST(CameraRig, WithoutAHeroTheRigStandsStill) {
     TestGame game(RigStage::rig());
     game.load(R"(<object name="Main Camera" tag="MainCamera" position="0 3 -8"><Camera/><MainCamera/></object>

@@ -28,8 +28,14 @@ constexpr std::string_view kHeroStage = R"(
 /// The hero's stage, stepped without drawing, with the named buttons fed as a finger would.
 class HeroStage {
 public:
-    explicit HeroStage(std::string_view extra = "", platform::Registry registry = {}) : game(withHero(registry)) {
-        game.load(std::string(kHeroStage) + std::string(extra));
+    /// Without `floor` the stage has only the ground that `extra` brings.
+    explicit HeroStage(std::string_view extra = "", platform::Registry registry = {}, bool floor = true)
+        : game(withHero(registry)) {
+        std::string objects(kHeroStage);
+        if (!floor)
+            objects.erase(objects.find("<object name=\"Floor\""),
+                          objects.find("<object name=\"Player\"") - objects.find("<object name=\"Floor\""));
+        game.load(objects + std::string(extra));
         game.frames();
     }
 

@@ -1,49 +1,74 @@
 #include "kelvane/core/spline/grind_mesh_creator.h"
+
+#include <set>
+#include <tuple>
+
 #include "fixture.h"
 
 using namespace kelvane;
 
 namespace {
 
-// Pieces whose "End" bone lies 2.5 units ahead of their "Start"; the templates lie under an inactive holder.
+// The game's own rail piece and cap, whose templates lie under an inactive holder.
 constexpr std::string_view kRail = R"(
     <object name="Templates" active="false">
-      <object name="Piece"><object name="Armature"><object name="Start"><object name="End" position="0 0 2.5"/></object></object></object>
-      <object name="Cap"/>
+      <object name="Piece" model="grind_rail"/>
+      <object name="Cap"><MeshRenderer mesh="grind_rail/Cap"/></object>
     </object>
-    <object name="Rail" position="0 1 0">
+    <object name="Rail" position="360.3 2.5 -2.5" rotation="0 37 0">
       <BezierSpline bezierControlPoints="{rail}"/>
       <GrindMeshCreator grindPart="/Templates/Piece" grindCap="/Templates/Cap"/>
     </object>)";
 
-TEST(GrindMeshCreator, ChainsPiecesAboutTwoAndAHalfUnitsLongBetweenTwoCaps) {
+std::string railScene(const std::string& spline) {
     std::string text(kRail);
-    text.replace(text.find("{rail}"), 6, straight({0, 0, 0}, {0, 0, 10}));
+    text.replace(text.find("{rail}"), 6, spline);
+    return text;
+}
+
+using Place = std::tuple<float, float, float>;
+
+std::set<Place> placesOf(const Mesh& mesh) {
+    std::set<Place> places;
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        places.emplace(vertex.position.x, vertex.position.y, vertex.position.z);
+    }
+    return places;
+}
+
+const Mesh& bakedRail() {
+    const Object& holder = find("Rail/GrindMesh");
+    EXPECT_EQ(holder.childCount(), 0);
+    const MeshRenderer& renderer = holder.get<MeshRenderer>();
+    EXPECT_TRUE(renderer.isStatic);
+    return *renderer.mesh;
+}
+
+TEST(GrindMeshCreator, BakesPiecesTwoAndAHalfUnitsLongAndTwoCapsIntoOneStaticMeshWithNoSeams) {
     TestGame game{SplineScene::registry<GrindMeshCreator>()};
-    game.load(text);
+    game.load(railScene(straight({0, 0, 0}, {0, 0, 10})));
     game.frames();
 
-    const Object& holder = find("Rail/GrindMesh");
-    std::vector<std::string> names;
-    for (const Object* child : holder.children()) names.push_back(child->name());
-    EXPECT_THAT(names, testing::ElementsAre("Cap", "Piece", "Piece", "Piece", "Piece", "Cap"));
+    const Mesh& rail = bakedRail();
+    const Mesh& piece = *Mesh::named("grind_rail/Rail");
+    const Mesh& cap = *Mesh::named("grind_rail/Cap");
+    EXPECT_EQ(rail.vertices.size(), 4 * piece.vertices.size() + 2 * cap.vertices.size());
+    ASSERT_EQ(rail.joints.size(), 1u);
 
-    // Each piece starts where the one before it ends; the last keeps its own length.
-    std::vector<float> starts;
-    for (int i = 1; i <= 4; ++i) {
-        const Object& start = holder.child(i).child("Armature/Start");
-        EXPECT_NEAR(start.position().y, 1, 1e-4f);
-        starts.push_back(start.position().z);
-        if (i > 1) {
-            EXPECT_THAT(holder.child(i - 1).child("Armature/Start/End").position(), Near(start.position()));
-        }
+    // The caps' balls end it where it starts and where the last piece ends; between them its top lies on the track.
+    EXPECT_NEAR(rail.joints[0].min.z, -0.21f, 0.01f);
+    EXPECT_NEAR(rail.joints[0].max.z, 10.21f, 0.05f);
+    std::optional<Bounds> middle;
+    for (const Mesh::Vertex& vertex : rail.vertices) {
+        if (vertex.position.z < 0.3f || vertex.position.z > 9.7f) continue;
+        middle = Bounds{glm::min(middle ? middle->min : vertex.position, vertex.position),
+                        glm::max(middle ? middle->max : vertex.position, vertex.position)};
     }
-    EXPECT_FLOAT_EQ(starts[0], 0);
-    for (int i = 1; i < 4; ++i) EXPECT_NEAR(starts[i] - starts[i - 1], 2.5f, 0.02f);
-    EXPECT_THAT(holder.child(5).position(), Near(Vec3(0, 1, starts[3] + 2.5f)));
-    // The far cap faces back along the rail.
-    EXPECT_THAT(holder.child(5).rotation() * kForward, Near(Vec3(0, 0, -1)));
-    EXPECT_THAT(holder.child(0).rotation() * kForward, Near(Vec3(0, 0, 1)));
+    ASSERT_TRUE(middle);
+    EXPECT_THAT(middle->max.y, testing::FloatNear(0, 0.01f));
+    EXPECT_THAT(middle->min.y, testing::FloatNear(-0.26f, 0.01f));
+    EXPECT_THAT(middle->min.x, testing::FloatNear(-0.13f, 0.01f));
+    EXPECT_THAT(middle->max.x, testing::FloatNear(0.13f, 0.01f));
 
     // Baking again replaces the rail.
     find("Rail").get<GrindMeshCreator>().CreateMesh();
@@ -52,54 +77,37 @@ TEST(GrindMeshCreator, ChainsPiecesAboutTwoAndAHalfUnitsLongBetweenTwoCaps) {
     EXPECT_TRUE(game.takeErrors().empty());
 }
 
-}  // namespace
-
-namespace {
-
-// The game's own rail piece and cap.
-constexpr std::string_view kModelRail = R"(
-    <object name="Templates" active="false">
-      <object name="Piece" model="grind_rail"/>
-      <object name="Cap"><MeshRenderer mesh="grind_rail/Cap"/></object>
-    </object>
-    <object name="Rail" position="0 1 0">
-      <BezierSpline bezierControlPoints="{rail}"/>
-      <GrindMeshCreator grindPart="/Templates/Piece" grindCap="/Templates/Cap"/>
-    </object>)";
-
-TEST(GrindMeshCreator, BendsEachPieceOfTheModelByItsOwnBonesWithItsTopOnTheTrack) {
-    std::string text(kModelRail);
-    text.replace(text.find("{rail}"), 6, straight({0, 0, 0}, {0, 0, 10}));
+TEST(GrindMeshCreator, BendsThePiecesAlongACurvedSplineWithNoSeams) {
     TestGame game{SplineScene::registry<GrindMeshCreator>()};
-    game.load(text);
+    // A quarter turn from +z to +x.
+    game.load(railScene("0 0 0  0 0 -5  0 0 5  2, 10 0 10  5 0 10  15 0 10  2"));
     game.frames();
 
-    const Object& holder = find("Rail/GrindMesh");
-    std::optional<Bounds> rail;
-    size_t vertices = 0;
-    for (Object* part : holder.children()) {
-        part->forTree([&](Object& node) {
-            const Ref<MeshRenderer> renderer = node.tryGet<MeshRenderer>();
-            if (!renderer || !node.active()) return;
-            vertices += renderer->mesh->vertices.size();
-            if (part->name() != "Piece") return;
-            // Bound to the bones of its own copy, not to the template's.
-            ASSERT_EQ(renderer->bones.size(), 2u);
-            EXPECT_TRUE(renderer->bones[0]->isWithin(*part));
-            const Bounds box = renderer->bounds();
-            rail = rail ? Bounds{glm::min(rail->min, box.min), glm::max(rail->max, box.max)} : box;
-        });
+    const BezierSpline& spline = find("Rail").get<BezierSpline>();
+    const Object& rail = find("Rail");
+    std::vector<Vec3> track;
+    for (int i = 0; i <= 2000; ++i) track.push_back(spline.GetKnot(static_cast<float>(i) / 2000).point);
+    // Every vertex of the pieces lies within the rail's width below the track, none cut across the bend. The last piece
+    // keeps its own length past the spline's end, straight on.
+    float farthest = 0;
+    for (const Mesh::Vertex& vertex : bakedRail().vertices) {
+        const Vec3 at = transformPoint(rail.matrix(), vertex.position);
+        const auto nearest = std::ranges::min_element(track, {}, [&](Vec3 point) { return glm::distance(at, point); });
+        if (nearest != track.end() - 1) farthest = std::max(farthest, glm::distance(at, *nearest));
     }
-    const size_t piece = Mesh::named("grind_rail/Rail")->vertices.size();
-    const size_t cap = Mesh::named("grind_rail/Cap")->vertices.size();
-    EXPECT_EQ(vertices, 4 * piece + 2 * cap);
-    ASSERT_TRUE(rail);
-    EXPECT_NEAR(rail->max.y, 1, 0.01f);
-    EXPECT_NEAR(rail->min.y, 1 - 0.26f, 0.01f);
-    EXPECT_NEAR(rail->min.x, -0.13f, 0.01f);
-    EXPECT_NEAR(rail->max.x, 0.13f, 0.01f);
-    EXPECT_NEAR(rail->min.z, -0.08f, 0.02f);
-    EXPECT_NEAR(rail->max.z, 10.1f, 0.1f);
+    EXPECT_LT(farthest, 0.36f);  // The caps' balls reach a little farther than the rail's 0.26.
+    EXPECT_GT(farthest, 0.2f);
+
+    // Each piece starts exactly where the one before it ends: the rings where they meet are one set of places.
+    const Mesh& piece = *Mesh::named("grind_rail/Rail");
+    const Mesh& cap = *Mesh::named("grind_rail/Cap");
+    const std::size_t ring =
+        std::ranges::count_if(placesOf(piece), [](const Place& at) { return std::abs(std::get<2>(at)) < 1e-4f; });
+    ASSERT_GT(ring, 0u);
+    const std::size_t pieces = (bakedRail().vertices.size() - 2 * cap.vertices.size()) / piece.vertices.size();
+    EXPECT_GT(pieces, 6u);
+    EXPECT_EQ(placesOf(bakedRail()).size(),
+              pieces * placesOf(piece).size() - (pieces - 1) * ring + 2 * placesOf(cap).size());
     EXPECT_TRUE(game.takeErrors().empty());
 }
 

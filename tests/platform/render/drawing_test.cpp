@@ -136,6 +136,9 @@ TEST(Drawing, HoldsOnlyTheRunningScenesTexturesAtTheDetailAskedFor) {
     PictureGame game;
     game.show(R"(<object><Sprite image="a/red"/></object><object position="99 0"><Sprite image="b/green"/></object>)");
     EXPECT_EQ(Texture::residentTexels(), 0);
+    // The scene's first frame waits only for what it shows, and what is out of view follows before the next.
+    captureFrame();
+    EXPECT_EQ(Texture::residentTexels(), 30000);
     captureFrame();
     EXPECT_EQ(Texture::residentTexels(), 40000);
     game.show(R"(<object><Sprite image="a/quarters" size="4"/></object>)");

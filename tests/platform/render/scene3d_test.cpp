@@ -99,6 +99,57 @@ TEST(Scene3D, ALongMeshDrawsOnlyTheStretchesInView) {
     EXPECT_LT(stage().stats().triangles, 500) << "of 800, those behind the camera are left out";
 }
 
+TEST(Scene3D, OnlyTrianglesThatColourAPixelReachTheDevice) {
+    Scene3D game;
+    game.view(
+        R"(<object name="Cards" position="0 0 10"><ProceduralMesh/><MeshRenderer lit="false" outline="0"/></object>
+                 <object name="Mirrored" position="0 0 10" scale="-1 1 1">
+                   <ProceduralMesh/><MeshRenderer lit="false" outline="0"/></object>)",
+        R"(smoothEdges="false")");
+    const Camera& eye = find("Eye").get<Camera>();
+    // Corners a fraction of a pixel from a pixel's centre, at the cards' distance.
+    const auto nearPixel = [&](Vec2 pixel, Vec2 offset) {
+        return eye.screenToWorld(Vec3(pixel + offset, 10)) - kForward * 10.0f;
+    };
+    const Vec2 onCentre(100.5f, 200.5f);
+    const Vec2 betweenCentres(301, 201);
+    ProceduralMesh& cards = find("Cards").get<ProceduralMesh>();
+    cards.vertices = {{-3, 1, 0},
+                      {-1, 1, 0},
+                      {-3, 3, 0},
+                      {-1, 3, 0},  // Facing the eye, top left.
+                      {1, 1, 0},
+                      {3, 1, 0},
+                      {1, 3, 0},
+                      {3, 3, 0},  // The same turned away, top right.
+                      {40, 1, 0},
+                      {42, 1, 0},
+                      {40, 3, 0},  // Far to the right of the view.
+                      nearPixel(onCentre, {-0.3f, -0.3f}),
+                      nearPixel(onCentre, {0.4f, -0.3f}),
+                      nearPixel(onCentre, {-0.3f, 0.4f}),
+                      nearPixel(betweenCentres, {-0.4f, -0.4f}),
+                      nearPixel(betweenCentres, {0.4f, -0.4f}),
+                      nearPixel(betweenCentres, {-0.4f, 0.4f})};
+    cards.triangles = {0, 1, 2, 2, 1, 3, 4, 6, 5, 6, 7, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    cards.colors.assign(cards.vertices.size(), Color{1, 0, 0, 1});
+    cards.apply();
+    // Facing the eye before it is mirrored, and after: bottom left.
+    ProceduralMesh& mirrored = find("Mirrored").get<ProceduralMesh>();
+    mirrored.vertices = {{1, -3, 0}, {3, -3, 0}, {1, -1, 0}, {3, -1, 0}};
+    mirrored.triangles = {0, 1, 2, 2, 1, 3};
+    mirrored.colors.assign(4, Color{0, 0, 1, 1});
+    mirrored.apply();
+
+    const Vec2 screen(screenSize());
+    const auto viewport = [&](Vec3 world) { return Vec2(eye.worldToViewport(world)); };
+    EXPECT_TRUE(game.near(viewport({-2, 2, 10}), {255, 0, 0}));
+    EXPECT_TRUE(game.near(viewport({2, 2, 10}), {0, 0, 0})) << "turned away";
+    EXPECT_TRUE(game.near(viewport({-2, -2, 10}), {0, 0, 255})) << "mirrored";
+    EXPECT_TRUE(game.near(onCentre / screen, {255, 0, 0})) << "a triangle smaller than a pixel over its centre";
+    EXPECT_EQ(stage().stats().triangles, 5) << "the two cards in front, the mirrored one and the one over a centre";
+}
+
 TEST(Scene3D, AMeshThatStandsStillIsDrawnAnewWhenItChanges) {
     Scene3D game;
     game.view(

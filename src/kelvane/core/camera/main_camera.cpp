@@ -7,6 +7,12 @@ namespace kelvane {
 namespace {
 
 constexpr float kComingBackSpeed = 1;  ///< Toward the camera, faster than this.
+/// Over the hero's feet, the lowest that the camera goes: it never looks up at him from his feet or below them, as it
+/// would at the pitch limit in the air, and close beside him, in front of a wall or the ground behind him, it keeps
+/// over his head rather than inside him.
+constexpr float kLeastAboveFeet = 0.25f;
+constexpr float kCloseBeside = 2;  ///< Across the ground from him, closer than this.
+constexpr float kOverHisHead = 1.3f;
 
 /// Moves `from` toward `to` by that fraction of the difference.
 float approach(float from, float to, float fraction) {
@@ -37,6 +43,7 @@ void MainCamera::describe(Type<MainCamera>& type) {
     type.operation("Enable", &MainCamera::Enable);
     type.operation("Disable", &MainCamera::Disable);
     type.operation("OnCameraAnimationEnd", &MainCamera::OnCameraAnimationEnd);
+    type.operation("GetBehind", &MainCamera::GetBehind);
     type.order(1000);  // After everything that moves the hero or the look-at point.
 }
 
@@ -123,11 +130,32 @@ void MainCamera::onLateUpdate() {
     }
     const float ease = easeIn > 0 ? (now - lastStateTime) / easeIn : 1;
     offset.z = approach(offset.z, boosting() ? distanceWhenBoosting : distance, ease);
-    const Vec3 back = -(object().rotation() * kForward);
-    object().setPosition(target->position() + back * clearance(back, offset.z));
-    const Vec3 view = target->position() - object().position();
-    if (glm::dot(view, view) > 1e-4f) object().setRotation(lookRotation(view));
+    placeBehind(-(object().rotation() * kForward));
     if (CameraTarget::instance) CameraTarget::instance->offset = Vec3(0);
+}
+
+void MainCamera::placeBehind(Vec3 back) {
+    Vec3 place = target->position() + back * clearance(back, offset.z);
+    if (player) {
+        const Vec3 feet = player->object().position();
+        const bool beside = glm::length(Vec2(place.x - feet.x, place.z - feet.z)) < kCloseBeside;
+        if (beside) place.y = std::max(place.y, feet.y + kOverHisHead);
+    }
+    object().setPosition(place);
+    const Vec3 view = target->position() - place;
+    if (glm::dot(view, view) > 1e-4f) object().setRotation(lookRotation(view));
+}
+
+void MainCamera::GetBehind() {
+    findHero();
+    if (!player || !target) return;
+    const Vec3 heading = player->object().rotation() * kForward;
+    const Vec3 flat = normalized(Vec3(heading.x, 0, heading.z));
+    if (glm::dot(flat, flat) < 0.5f) return;  // Heading straight up or down: no way to be behind.
+    const float pitch = ClampAngle(toEuler(object().rotation()).x, minAngleX, maxAngleX);
+    const Quat look = fromEuler({pitch, toEuler(lookRotation(flat)).y, 0});
+    placeBehind(-(look * kForward));
+    lastCameraSetTime = gameTime() - resetTime;
 }
 
 }  // namespace kelvane

@@ -38,6 +38,9 @@ public:
     static float ClampAngle(float angle, float from, float to);
     /// A camera animation has ended: the behaviour takes the camera back.
     void OnCameraAnimationEnd();
+    /// Puts the camera at once straight behind the hero's heading, at its pitch and distance: for a stage object
+    /// that turns him round, since his run goes where the camera looks.
+    void GetBehind();
 
 private:
     void onCreate() override;
@@ -52,6 +55,8 @@ private:
     static bool afterABlow(const Player& hero);
     /// Whether a body of that velocity moves back toward the camera.
     bool comingBack(Vec3 velocity) const;
+    /// Places the camera behind the target along `back`, in front of a wall, and never inside or under the hero.
+    void placeBehind(Vec3 back);
 };
 
 }  // namespace kelvane

@@ -29,6 +29,14 @@ bool isWall(const ContactRecord& contact) {
 
 }  // namespace
 
+bool Player::jumpOnLanding() {
+    // The landing itself would be seen only after the air move that the press chose, and it would end that move at
+    // once: the press would be lost between the two.
+    if (!pressed("Jump") || !IsGrounded()) return false;
+    stateMachine.ChangeState(state("StateJump"));
+    return true;
+}
+
 void Player::StateJumpStart() {
     UpdateTargets();
 }
@@ -77,6 +85,7 @@ void Player::StateBallEnd() {
 void Player::StateBall() {
     FindClosestTarget();
     AirMotion();
+    if (jumpOnLanding()) return;
     if (pressed("Jump") && canHomming) stateMachine.ChangeState(state("StateHoming"));
     if (!held("Jump")) jumpReachedApex = true;
     if (gameTime() > stateMachine.lastStateTime() + kBallRise) jumpReachedApex = true;
@@ -99,6 +108,7 @@ void Player::StateFallStart() {
 
 void Player::StateFall() {
     faceTravel();
+    if (jumpOnLanding()) return;
     const auto catchWall = [&] {
         object().setPosition(contactPoint.point + contactPoint.normal * kWallCatchDistance);
         object().setRotation(lookRotation(-contactPoint.normal));
@@ -116,6 +126,7 @@ void Player::StateFall() {
 }
 
 void Player::StateFallPhysics() {
+    CatchLedge();
     AirMotion();
     FindClosestTarget();
 }

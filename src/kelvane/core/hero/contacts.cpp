@@ -89,7 +89,10 @@ void Player::pushAgainst(Object& block) {
     pushable = block;
     object().setRotation(lookRotation(-pushableNormal));
     object().setPosition(block.position() + pushableNormal);
-    requestState("StatePushing");
+    if (!requestState("StatePushing")) return;
+    // The pushed block goes wherever the push puts it, so its collider stands aside until the push ends: his body
+    // would be held by it, or struck as it turns to his facing, and stop dead.
+    if (const Ref<Collider3D> solid = block.tryGet<Collider3D>()) solid->setEnabled(false);
 }
 
 void Player::grabRope(Object& ropeObject) {

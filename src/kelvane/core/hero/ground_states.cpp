@@ -287,4 +287,9 @@ void Player::StatePushing() {
     if (absoluteVelocity < 0.1f) stateMachine.ChangeState(state("StateIdle"));
 }
 
+void Player::StatePushingEnd() {
+    if (!pushable) return;
+    if (const Ref<Collider3D> solid = pushable->tryGet<Collider3D>()) solid->setEnabled(true);
+}
+
 }  // namespace kelvane

@@ -143,6 +143,7 @@ void Player::describe(Type<Player>& type) {
     KELVANE_OPERATION(StateMove2DStart);
     KELVANE_OPERATION(StateSquatStart);
     KELVANE_OPERATION(StateDriftStart);
+    KELVANE_OPERATION(StatePushingEnd);
     KELVANE_OPERATION(StateHurdleEnd);
     KELVANE_OPERATION(StateJumpStart);
     KELVANE_OPERATION(StateBallStart);
@@ -189,6 +190,7 @@ void Player::onStart() {
     UpdateTargets();
     currentPhysicsMotion = groundMotion;
     targetMeshRotation = kNoRotation;
+    fallLine_ = FallLine(groundSearchLayerMask);
 }
 
 bool Player::requestState(std::string_view name, float delay) {
@@ -203,6 +205,11 @@ int& Player::rings() {
 
 void Player::heroFrame() {
     if (object().localPosition().y < kDeathHeight) requestState("StateDie");
+    if (!fellOut_ && object().position().y < fallLine_.at(object().position().x)) {
+        // Set first, so that the death's start holds him where he is.
+        fellOut_ = true;
+        fellOut_ = requestState("StateDie");
+    }
 
     if (boostGauge) boostGauge->setValue(ringEnergy);
     ringEnergy -= deltaTime() * (isBoosting ? kBoostEnergyDrain : kEnergyDrain);

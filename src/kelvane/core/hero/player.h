@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kelvane/core/hero/fall_line.h"
 #include "kelvane/core/hero/physics_motion_values.h"
 #include "kelvane/core/spline/spline_sensor.h"
 #include "kelvane/core/state_machine.h"
@@ -55,6 +56,10 @@ public:
     /// The ground ahead of the feet; the all-zero record when nothing is there.
     Hit3D GetGroundInformation();
     void PutOnGround();
+    /// Sets a hero who falls over a gap onto the top of the face ahead, when its edge is within a short reach above
+    /// or just below his feet and there is room for him there: a landing just short of a ledge is no fall, and one on
+    /// its rounded lip does not throw him aside. Says whether he was set there.
+    bool CatchLedge();
     void FindClosestTarget();
     void SearchWall();
     void CheckBoost();
@@ -135,6 +140,7 @@ public:
     void StateMove2DStart();
     void StateSquatStart();
     void StateDriftStart();
+    void StatePushingEnd();
     void StateHurdleEnd();
     void StateJumpStart();
     void StateBallStart();
@@ -180,6 +186,9 @@ public:
 
     /// The run's ring count: the game manager's, or the hero's own without one.
     int& rings();
+
+    /// Whether his death is a fall out of the course, below its fall line.
+    bool fellOut() const { return fellOut_; }
 
     StateMachine stateMachine;
 
@@ -338,10 +347,14 @@ private:
     void quickStepStart();
     void quickStepEnd();
     void searchRingLine();
+    /// A jump pressed in the frame that the hero lands in is a jump from the ground; says whether it was.
+    bool jumpOnLanding();
     Routine invulnerability(float seconds);
 
     int ownRings_ = 0;
     bool failedScreenAsked_ = false;
+    FallLine fallLine_;
+    bool fellOut_ = false;
     Ref<Object> ropeLetGo_;  ///< The rope just left, which is not grabbed again until the hero is out of it.
 };
 

@@ -8,6 +8,14 @@ namespace {
 
 constexpr float kRingLineReachMin = 1, kRingLineReach = 5;
 constexpr float kWallProbeRadius = 0.2f;
+/// Degrees from straight up of the steepest face that the hero stands and runs on; a steeper one is a wall. Were it
+/// ground, at running speed he would follow a pit's rounded lip down its face.
+constexpr float kSteepestGround = 45;
+constexpr float kLedgeReach = 1;       ///< Above his feet: the highest edge that a falling hero is lifted onto.
+constexpr float kLedgeLook = 0.3f;     ///< Beyond his capsule: how far ahead he feels for a face.
+constexpr float kLedgeLeastSpeed = 1;  ///< Along the ground, toward the face.
+constexpr float kLedgeInset = 0.5f;    ///< Beyond the face: where an edge's rounding has given way to its top.
+constexpr float kLedgeBelow = 0.6f;    ///< Under his feet: the lowest edge that he is set onto, over a gap.
 
 std::vector<Ref<Object>> tagged(std::string_view tag) {
     std::vector<Ref<Object>> found;
@@ -30,10 +38,10 @@ Vec3 Player::groundTestOrigin(float offsetMin, float offsetMax) const {
 
 bool Player::IsGrounded() {
     const float halfHeight = collider->height() * object().scale().y / 2;
-    isGrounded =
+    const std::optional<Hit3D> ground =
         sphereCast({groundTestOrigin(isGroundedFrontOffsetMin, isGroundedFrontOffsetMax), normalized(-up())},
-                   isGroundedRadius, halfHeight + isGroundedMaxDistance, groundSearchLayerMask, Triggers::Ignore)
-            .has_value();
+                   isGroundedRadius, halfHeight + isGroundedMaxDistance, groundSearchLayerMask, Triggers::Ignore);
+    isGrounded = ground && angleBetween(ground->normal, kUp) <= kSteepestGround;
     return isGrounded;
 }
 
@@ -50,6 +58,30 @@ void Player::PutOnGround() {
     // hero stays where it is rather than jumping to the world's origin.
     const Hit3D ground = GetGroundInformation();
     if (ground.collider) object().setPosition(ground.point);
+}
+
+bool Player::CatchLedge() {
+    const Vec3 moving = rigidbody->velocity;
+    const Vec3 flat{moving.x, 0, moving.z};
+    if (moving.y > 0 || glm::length(flat) < kLedgeLeastSpeed) return false;
+    const Vec3 ahead = normalized(flat);
+    const Vec3 feet = object().position();
+    // Only over a gap: on the ground below him he simply lands.
+    if (raycast({feet + kUp * 0.05f, -kUp}, kLedgeBelow + 0.05f, groundSearchLayerMask, Triggers::Ignore)) return false;
+    // As far as the coming step carries him beyond his capsule; this runs in the fixed step.
+    const float reach = collider->radius() + kLedgeLook + glm::length(flat) * deltaTime();
+    const Vec3 above = feet + kUp * kLedgeReach;
+    if (raycast({above, ahead}, reach + kLedgeInset, groundSearchLayerMask, Triggers::Ignore)) return false;
+    // Past the rounding of the edge to its flat top, which would throw him up and aside.
+    for (const float along : {reach, reach + kLedgeInset}) {
+        const std::optional<Hit3D> top =
+            raycast({above + ahead * along, -kUp}, kLedgeReach + kLedgeBelow, groundSearchLayerMask, Triggers::Ignore);
+        if (!top || angleBetween(top->normal, kUp) > kSteepestGround) continue;
+        object().setPosition(top->point);
+        rigidbody->velocity = flat;
+        return true;
+    }
+    return false;
 }
 
 void Player::FindClosestTarget() {

@@ -7,7 +7,8 @@ namespace kelvane {
 namespace {
 
 constexpr float kHurtTime = 1.8f;
-constexpr float kFailAfter = 5;  ///< Seconds after death before the fail screen.
+constexpr float kFailAfter = 5;      ///< Seconds after death before the fail screen.
+constexpr float kFailAfterFall = 1;  ///< Seconds after a fall out of the course; he has been falling a second.
 constexpr float kBreathTime = 1, kBreathRise = 2;
 constexpr float kBoardStartSpeed = 20, kBoardTopSpeed = 50, kBoardSlowSpeed = 20, kBoardCruiseSpeed = 30;
 constexpr float kBoardSpeedUp = 10, kBoardSettle = 1;  ///< A second.
@@ -29,10 +30,16 @@ void Player::StateHurt() {
 void Player::StateDieStart() {
     // Nothing brings the hero back: rails, rides and blows that come later are refused.
     stateMachine.Seal();
+    if (fellOut_) {
+        // Out of the course there is nothing to land on: he hangs where he fell until the stage starts again.
+        rigidbody->velocity = Vec3(0);
+        rigidbody->setKinematic(true);
+    }
 }
 
 void Player::StateDie() {
-    if (failedScreenAsked_ || gameTime() <= stateMachine.lastStateTime() + kFailAfter) return;
+    if (failedScreenAsked_ || gameTime() <= stateMachine.lastStateTime() + (fellOut_ ? kFailAfterFall : kFailAfter))
+        return;
     // Each request would start another door and another advert, so ask once.
     failedScreenAsked_ = true;
     if (Ref<Manage> manager = Manage::Instance()) manager->showFailedScreen();

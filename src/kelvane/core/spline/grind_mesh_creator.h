@@ -5,8 +5,9 @@
 namespace kelvane {
 
 /// Bakes the visible rail along the spline of its object when it starts: a chain of rail pieces about 2.5 units long
-/// under a child "GrindMesh", with an end cap at each end. A piece is a skinned mesh whose bone "Start" has a child
-/// bone "End"; each piece's "Start" takes the place of the last one's "End", so the pieces bend along the spline.
+/// with an end cap at each end, as one static mesh on a child "GrindMesh". A piece is a skinned mesh whose bone "Start"
+/// has a child bone "End"; each piece's "Start" takes the place of the last one's "End", so the pieces bend along the
+/// spline. Since they never move again, they are posed once, here, rather than every frame.
 class GrindMeshCreator : public Behaviour {
 public:
     static void describe(Type<GrindMeshCreator>& type);

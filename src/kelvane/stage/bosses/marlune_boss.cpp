@@ -1,5 +1,7 @@
 #include "kelvane/stage/bosses/marlune_boss.h"
 
+#include "kelvane/core/camera/main_camera.h"
+
 namespace kelvane {
 
 namespace {
@@ -182,6 +184,7 @@ void MarluneBoss::StateWaterSwirlGetPlayer() {
             const Vec3 towards = object().position() - hero.position();
             if (glm::length(Vec2(towards.x, towards.z)) > kReach)
                 hero.setRotation(lookRotation({towards.x, 0, towards.z}));
+            if (MainCamera::instance) MainCamera::instance->GetBehind();
             release();
         }
         return;
