@@ -52,6 +52,14 @@ TEST(SideScenes, KeepOneManagerAndOneMainWhoseMemoryOutlastsEveryLoad) {
     EXPECT_EQ(countOf<Main>("Main"), 1);
 }
 
+TEST(SideScenes, LoadingOpenedWithNoSceneAskedForStaysPut) {
+    WholeGame game;
+    game.run("load MainMenu\nframes 2");
+    GameManager::instance->sceneLoading.clear();
+    game.run("load Loading\nwait 5");  // Longer than its wait before it loads.
+    EXPECT_EQ(sceneName(game), "Loading\n");
+}
+
 TEST(SideScenes, LeavingFromThePauseLoadsTheNextScene) {
     WholeGame game;
     game.run("load MainMenu\nframes 2");

@@ -115,7 +115,7 @@ def check(bench: Bench, asset: str, scene: str, random: Random) -> str:
 
 
 def run(bench: Bench, random: Random, short: bool) -> str:
-    main, beside = scene_names(bench)
+    main, beside, _ = scene_names(bench)
     scenes = ["MainScene", "_World 1 Banana"] if short else main[1:] + beside
     users = defaultdict(list)
     for scene, launch in zip(scenes, bench.each(lambda scene: bench.launch(visit(scene), "--size", "640x360"), scenes)):

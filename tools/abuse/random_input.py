@@ -48,12 +48,14 @@ def main_road() -> list[Start]:
     ]
 
 
-def scene_names(bench: Bench) -> tuple[list[str], list[str]]:
-    """Of the main road, and of the scenes beside it."""
-    listed = {scene.get("file"): scene.get("name") for scene in ElementTree.parse(bench.assets / "scenes/build_list.xml").getroot()}
+def scene_names(bench: Bench) -> tuple[list[str], list[str], list[str]]:
+    """Of the main road, of the scenes beside it, and of the 3D heroes' own games (from build index 20 on)."""
+    scenes = ElementTree.parse(bench.assets / "scenes/build_list.xml").getroot()
+    listed = {scene.get("file"): scene.get("name") for scene in scenes}
     extras = [f"extras/{path.stem}" for path in sorted(bench.assets.glob("scenes/extras/*.xml"))]
     main = [name for file, name in listed.items() if file not in extras]
-    return main, [listed.get(file, file.removeprefix("extras/")) for file in extras]
+    own = [scene.get("name") for scene in scenes if int(scene.get("index")) >= 20]
+    return main, [listed.get(file, file.removeprefix("extras/")) for file in extras], own
 
 
 def spells(start: Start, random: Random) -> list[str]:
@@ -90,8 +92,8 @@ def play(bench: Bench, start: Start, launches: int, random: Random) -> list[str]
 
 
 def run(bench: Bench, random: Random, short: bool) -> str:
-    main, beside = scene_names(bench)
-    starts = main_road() + [Start(name, saved_game(30, 3000, 3), [f'boot "{name}"'], spells=0) for name in beside]
+    main, beside, own = scene_names(bench)
+    starts = main_road() + [Start(name, saved_game(30, 3000, 3), [f'boot "{name}"'], spells=0) for name in own + beside]
     if short:
         # A course of each 3D hero, for the stick, the buttons and the pad, beside a sample of the rest.
         heroes = [start for start in starts if start.name in THREE_D_COURSES]

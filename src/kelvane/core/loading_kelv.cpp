@@ -15,8 +15,8 @@ void Loading_kelv::onDisable() {
 }
 
 void Loading_kelv::onStart() {
-    // Without a manager nobody asked for a scene, as when "Loading" is opened by itself.
-    if (!GameManager::instance) return;
+    // Without a manager, or with one that names no scene, nobody asked for one, as when "Loading" is opened by itself.
+    if (!GameManager::instance || GameManager::instance->sceneLoading.empty()) return;
     sceneName = GameManager::instance->sceneLoading;
     startRoutine(load());
 }
